@@ -1,0 +1,86 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include "processor/RelaxedAtomic.h"
+#include "processor/SharedProgramName.h"
+
+/**
+    The plug-in's audio processor: the object JUCE's VST3 client creates for every instance,
+    and the hub through which the host and the editor reach everything else.
+
+    It owns the parameter tree with the 21 parameters, and it holds the few values that the
+    audio thread, the host's threads and the editor share. Those are read and written without
+    a lock, each as a whole relaxed atomic; only the program name, a reference-counted string,
+    sits behind a short lock of its own.
+*/
+class GlimmerdeepAudioProcessor  : public juce::AudioProcessor,
+                                   public juce::AudioProcessorValueTreeState::Listener
+{
+public:
+    GlimmerdeepAudioProcessor();
+    ~GlimmerdeepAudioProcessor() override;
+
+    //==============================================================================
+    const juce::String getName() const override;
+
+    void prepareToPlay (double sampleRate, int maximumBlockSize) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    using juce::AudioProcessor::processBlock;
+
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    bool isMidiEffect() const override;
+
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& newName) override;
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    //==============================================================================
+    /** Called by the parameter tree, on the thread that made the change, whenever one of the
+        20 listened parameters takes a new value (in the parameter's own units). */
+    void parameterChanged (const juce::String& parameterID, float newValue) override;
+
+    //==============================================================================
+    /** Tempo in beats per minute from which the echo's length in beats was last computed. */
+    RelaxedAtomic<double> hostBpm { 1.0 };
+    /** Type of the parameter tree's state and tag of every program element written. */
+    juce::String stateTypeName;
+    /** The parameter tree holding the 21 parameters. */
+    juce::AudioProcessorValueTreeState parameters;
+    /** The program or the state has changed since the editor last looked. */
+    RelaxedAtomic<bool> programChanged { false };
+    /** The editor's display animates. */
+    RelaxedAtomic<bool> animateDisplay { true };
+    /** A block has been processed since the last bypassed block. */
+    RelaxedAtomic<bool> wasProcessing { true };
+    /** Editor height in pixels; 0 means none stored. */
+    RelaxedAtomic<int> uiHeight { 0 };
+    /** Index of the current factory program. */
+    RelaxedAtomic<int> currentProgram { 0 };
+    /** Name of the current program. */
+    SharedProgramName programName;
+
+private:
+    //==============================================================================
+    void addFloatParameter (const juce::String& parameterID, const juce::String& name,
+                            juce::NormalisableRange<float> range, float defaultValue,
+                            const juce::String& unitLabel);
+    void addFloatParameter (const juce::String& parameterID, const juce::String& name,
+                            juce::NormalisableRange<float> range, float defaultValue);
+    void createParameters();
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlimmerdeepAudioProcessor)
+};

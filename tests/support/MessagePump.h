@@ -1,0 +1,40 @@
+#pragma once
+
+#include <juce_events/juce_events.h>
+
+namespace juce
+{
+    // JUCE's own Linux message loop step; plug-in builds compile out the modal loop helpers.
+    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+
+namespace TestSupport
+{
+    /** Delivers the message thread's pending messages and timers for about the given time. */
+    inline void pumpMessagesFor (int milliseconds)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
+
+        while (juce::Time::getMillisecondCounter() < end)
+            if (! juce::dispatchNextMessageOnSystemQueue (true))
+                juce::Thread::sleep (1);
+    }
+
+    /** Pumps messages until the condition holds or the time runs out; returns the condition. */
+    template <typename Condition>
+    bool pumpMessagesUntil (Condition&& condition, int timeoutMilliseconds = 2000)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMilliseconds;
+
+        while (! condition())
+        {
+            if (juce::Time::getMillisecondCounter() >= end)
+                return false;
+
+            if (! juce::dispatchNextMessageOnSystemQueue (true))
+                juce::Thread::sleep (1);
+        }
+
+        return true;
+    }
+}
