@@ -18,12 +18,14 @@ BUILD_PACKAGES=(
     fonts-dejavu-core
 )
 
-# What the tests need on top: GoogleTest, a virtual display with Mesa's OpenGL, and clang with
-# its sanitizer and fuzzer runtimes.
+# What the tests need on top: GoogleTest, a virtual display with Mesa's OpenGL, clang with its
+# sanitizer and fuzzer runtimes, and Ardour, whose VST3 scanner indexes the bundle as a real
+# host does.
 TEST_PACKAGES=(
     googletest libgtest-dev
     xvfb xauth libgl1-mesa-dri mesa-utils
     clang libclang-rt-14-dev
+    ardour
 )
 
 mkdir -p "$LOG_DIR"
