@@ -134,8 +134,8 @@ namespace EditorLayout
         control's caption. The bounce switch is drawn scaled to its width, proportions kept. */
     inline constexpr std::array<ButtonPlace, 5> switches {{
         { "parEchoBounce", { 677, 702, 133, 117 }, { 128, 112 }, "Stereo Bounce", { 652, 821, 183, 30 } },
-        { "parLRCross",    { 76, 862, 128, 90 },   { 128, 90 },  "L & R Mix",     { 76, 925, 128, 25 } },
-        { "parMono",       { 76, 958, 128, 90 },   { 128, 90 },  "Mono",          { 76, 1021, 128, 25 } },
+        { "parLRCross",    { 76, 862, 128, 90 },   { 128, 90 },  "L & R Mix",     { 76, 927, 128, 23 } },
+        { "parMono",       { 76, 958, 128, 90 },   { 128, 90 },  "Mono",          { 76, 1023, 128, 23 } },
         { "parDryToggle",  { 768, 1016, 72, 60 },  { 72, 60 },   "",              {} },
         { "parBeats",      { 694, 652, 96, 64 },   { 96, 64 },   "",              {} },
     }};

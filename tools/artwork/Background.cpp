@@ -87,7 +87,7 @@ namespace Background
             bezelPath.addRoundedRectangle (bezel, 12.0f);
             juce::DropShadow (juce::Colours::black.withAlpha (0.6f), 8, { 0, 3 }).drawForPath (g, bezelPath);
 
-            g.setGradientFill (juce::ColourGradient (Palette::bezel.brighter (0.25f), 0.0f, bezel.getY(),
+            g.setGradientFill (juce::ColourGradient (Palette::bezelTop, 0.0f, bezel.getY(),
                                                      Palette::bezel, 0.0f, bezel.getBottom(), false));
             g.fillPath (bezelPath);
             g.setColour (juce::Colours::white.withAlpha (0.12f));

@@ -26,7 +26,7 @@ namespace ControlFaces
 
             juce::Path outline;
             outline.addRoundedRectangle (face, corner);
-            juce::DropShadow (juce::Colours::black.withAlpha (0.8f), 5, { 0, 2 }).drawForPath (g, outline);
+            juce::DropShadow (juce::Colours::black.withAlpha (0.8f), 4, { 0, 2 }).drawForPath (g, outline);
 
             const auto [top, bottom] = [state]
             {

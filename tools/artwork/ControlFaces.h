@@ -12,7 +12,7 @@ namespace ControlFaces
 {
     /** Where the key lies inside each switch image, in the image's own pixels. */
     inline constexpr EditorLayout::Box bounceFace { 6, 19, 116, 86 };   // top rows clear: the beats key overlaps them
-    inline constexpr EditorLayout::Box switchFace { 6, 4, 116, 56 };    // lower band clear for the caption
+    inline constexpr EditorLayout::Box switchFace { 6, 3, 116, 54 };    // lower band clear for the caption
     inline constexpr EditorLayout::Box dryFace    { 5, 5, 62, 50 };
     inline constexpr EditorLayout::Box beatsFace  { 5, 5, 86, 54 };
     inline constexpr EditorLayout::Box menuFace   { 3, 3, 122, 46 };

@@ -76,7 +76,7 @@ namespace KnobFace
 
         // Bevelled rim: catches the light at the top, falls into shade at the bottom.
         g.setGradientFill (juce::ColourGradient (juce::Colours::white.withAlpha (0.9f), centre.x, area.getY(),
-                                                 juce::Colours::black.withAlpha (0.45f), centre.x, area.getBottom(), false));
+                                                 juce::Colours::black.withAlpha (0.22f), centre.x, area.getBottom(), false));
         g.drawEllipse (circle (centre, capRadius - 1.0f), 2.0f);
         g.setColour (juce::Colours::black.withAlpha (0.6f));
         g.drawEllipse (circle (centre, capRadius + 0.3f), 0.8f);

@@ -30,7 +30,7 @@ namespace MeterImages
             { 2, 0xffdc4a00 },
             { 2, 0xffcc6200 },
             { 2, 0xffb47000 },
-            { 1, 0xffa07800 },
+            { 1, 0xffa06c00 },
             { 2, 0xff907e00 },
             { 2, 0xff858200 },
             { 7, 0xff7d8400 },  // olive

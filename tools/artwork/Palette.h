@@ -24,7 +24,8 @@ namespace Palette
     inline const juce::Colour accentRed       { 0xffc8322a };
 
     // Display and wells
-    inline const juce::Colour bezel           { 0xff0e0f12 };
+    inline const juce::Colour bezelTop        { 0xff1d1f24 };
+    inline const juce::Colour bezel           { 0xff0c0d10 };
     inline const juce::Colour glassTop        { 0xff0a0f18 };
     inline const juce::Colour glassBottom     { 0xff040609 };
     inline const juce::Colour well            { 0xff060607 };
@@ -36,7 +37,7 @@ namespace Palette
 
     // Knobs
     inline const juce::Colour capLight        { 0xfff4f1ea };
-    inline const juce::Colour capDark         { 0xffaaa69c };
+    inline const juce::Colour capDark         { 0xffb4b0a6 };
     inline const juce::Colour skirtTop        { 0xff2c2f35 };
     inline const juce::Colour skirtBottom     { 0xff0f1012 };
     inline const juce::Colour scaleTick       { 0xffd8d1bb };
