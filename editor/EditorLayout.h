@@ -113,7 +113,7 @@ namespace EditorLayout
         { "parSpread",       rotaryAt (442, 675), "Spread",       captionBelow (rotaryAt (442, 675)) },
         { "parPitch",        rotaryAt (218, 875), "Pitch effect", captionBelow (rotaryAt (218, 875)) },
         { "parGlmDelay",     rotaryAt (442, 875), "Delay",        captionBelow (rotaryAt (442, 875)) },
-        { "parDry",          rotaryAt (666, 875), "Dry",          { 672, 1031, 88, 30 } },
+        { "parDry",          rotaryAt (666, 875), "Dry",          { 672, 1016, 88, 30 } },
         { "parWet",          rotaryAt (858, 875), "Wet",          captionBelow (rotaryAt (858, 875)) },
     }};
 

@@ -60,12 +60,24 @@ namespace KnobFace
                                                  Palette::capDark, area.getRight() - 8.0f, area.getBottom(), false));
         g.fillEllipse (area);
 
-        // ...with the two bright cones that a turned surface throws back,
-        juce::Path cones;
-        cones.addPieSegment (area, juce::degreesToRadians (-62.0f), juce::degreesToRadians (-28.0f), 0.0f);
-        cones.addPieSegment (area, juce::degreesToRadians (118.0f), juce::degreesToRadians (152.0f), 0.0f);
-        g.setColour (juce::Colours::white.withAlpha (0.22f));
-        g.fillPath (cones);
+        // ...with the soft bright and dark cones that a turned surface throws back: thin
+        // slices whose shade follows the angle, bright towards the light at the upper left
+        // and opposite it, shaded across.
+        constexpr int slices = 240;
+
+        for (int i = 0; i < slices; ++i)
+        {
+            const auto from = juce::MathConstants<float>::twoPi * (float) i / (float) slices;
+            const auto to = juce::MathConstants<float>::twoPi * (float) (i + 1) / (float) slices;
+            const auto sheen = std::cos (2.0f * (from - juce::degreesToRadians (-45.0f)));
+            const auto strength = std::pow (std::abs (sheen), 3.0f);
+
+            juce::Path slice;
+            slice.addPieSegment (area, from, to + 0.004f, 0.0f);
+            g.setColour (sheen > 0.0f ? juce::Colours::white.withAlpha (0.30f * strength)
+                                      : juce::Colours::black.withAlpha (0.07f * strength));
+            g.fillPath (slice);
+        }
 
         // ...and fine turning rings.
         for (float r = 3.0f; r < capRadius - 2.0f; r += 1.5f)
