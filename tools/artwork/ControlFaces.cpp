@@ -165,7 +165,7 @@ namespace ControlFaces
             juce::DropShadow (juce::Colours::black.withAlpha (0.8f), 4, { 0, 2 }).drawForPath (g, outline);
 
         const auto top = pressed ? Palette::fieldShade.darker (0.15f) : Palette::field.brighter (0.3f);
-        const auto bottom = pressed ? Palette::fieldShade : Palette::fieldShade;
+        const auto bottom = pressed ? Palette::fieldShade.darker (0.05f) : Palette::fieldShade;
         g.setGradientFill (juce::ColourGradient (top, 0.0f, face.getY(), bottom, 0.0f, face.getBottom(), false));
         g.fillPath (outline);
 
