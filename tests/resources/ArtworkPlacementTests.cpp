@@ -268,9 +268,16 @@ TEST (ControlImages, NoImageCoversAnotherControlOrACaption)
         const auto where = drawnImageBounds (place->bounds, place->imageSize, keepProportions);
 
         for (const auto& other : others)
-            if (! (other == place->bounds) && ! (place == &beatsSwitch && other == echoBounceSwitch.bounds) && other.intersects (where))
+        {
+            const bool ownPlace = other == place->bounds;
+            const bool beatsOverBounce = place == &beatsSwitch && other == echoBounceSwitch.bounds;
+
+            if (! ownPlace && ! beatsOverBounce && other.intersects (where))
+            {
                 EXPECT_EQ (opaquePixelsIn (image, imageArea (other, where, place->imageSize)), 0)
                     << name << " at " << place->name << " over " << other.x << ", " << other.y;
+            }
+        }
 
         EXPECT_GT (opaquePixelsIn (image, image.getBounds()), image.getWidth() * image.getHeight() / 8) << name;
     }

@@ -113,7 +113,9 @@ TEST (EditorLayout, CaptionsAreClearOfEveryOtherControlAndOfEachOther)
     for (const auto& caption : printed)
         for (const auto& place : places)
             if (place.name != caption.name)
+            {
                 EXPECT_FALSE (caption.box.intersects (place.box)) << caption.name << " caption over " << place.name;
+            }
 
     for (size_t i = 0; i < printed.size(); ++i)
         for (size_t j = i + 1; j < printed.size(); ++j)
@@ -152,7 +154,9 @@ TEST (EditorLayout, ImagesFitTheirButtons)
         EXPECT_LE (std::abs (drawn.height - place.bounds.height), 1) << place.name;
 
         if (std::string (place.name) != "parEchoBounce")
+        {
             EXPECT_EQ ((Size { place.bounds.width, place.bounds.height }), place.imageSize) << place.name;
+        }
     }
 
     for (const auto& place : buttons)

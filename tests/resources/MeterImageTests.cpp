@@ -62,9 +62,11 @@ namespace
                 const auto towardsMiddle = row < middle ? row + 1 : row - 1;
 
                 if (row != middle)
+                {
                     EXPECT_LT (EmbeddedArtwork::luminance (segmentColour (image, segment, row)),
                                EmbeddedArtwork::luminance (segmentColour (image, segment, towardsMiddle)))
                         << "segment " << segment << " row " << row;
+                }
             }
         }
     }
