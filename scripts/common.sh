@@ -8,14 +8,15 @@ LOG_DIR="$PROJECT_DIR/build/logs"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # What building the plug-in needs: a compiler, CMake, Debian's JUCE and the system libraries
-# that JUCE's Linux back end links, and the font the editor embeds.
+# that JUCE's Linux back end links, the font the editor embeds (DejaVu Sans) and the condensed
+# face the artwork's captions are printed in.
 BUILD_PACKAGES=(
     cmake g++ make pkg-config
     juce-modules-source
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxcomposite-dev
     libfreetype-dev libfontconfig1-dev libgl-dev libglu1-mesa-dev libasound2-dev
     libpng-dev libjpeg-dev zlib1g-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-dejavu-extra
 )
 
 # What the tests need on top: GoogleTest, a virtual display with Mesa's OpenGL, clang with its
