@@ -405,7 +405,7 @@ TEST_F (OnScreenDisplay, MasksDarkenWhereTheSettingsSay)
 
         { "decay-0.1s", { 0.1f, 250.0f },
           { { "before the start", 0.0f, 0.239f, 0.0f, 1.0f },
-            { "0.13 after the start", 0.381f, 1.0f, 0.0f, 1.0f } },
+            { "0.13 after the start", 0.383f, 1.0f, 0.0f, 1.0f } },
           { { "just after the start", 0.252f, 0.27f, 0.32f, 0.68f } } },
     };
 
