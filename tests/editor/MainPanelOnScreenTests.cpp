@@ -371,6 +371,26 @@ TEST_F (OnScreenDisplay, UniformsFollowTheSettings)
     }
 }
 
+TEST_F (OnScreenDisplay, SettingsMovedWhileAnimatingShowInTheNextFrame)
+{
+    show();
+    processor->animateDisplay = true;
+
+    // The message thread sweeps the pre-delay while the render thread draws animated frames.
+    const int start = panel->getFramesRendered();
+    float preDelayMs = 0.0f;
+
+    while (panel->getFramesRendered() < start + 5)
+    {
+        preDelayMs = preDelayMs >= 1000.0f ? 0.0f : preDelayMs + 10.0f;
+        setParameter (*processor, ParameterIds::preDelay, preDelayMs);
+        TestSupport::pumpMessagesFor (5);
+    }
+
+    setParameter (*processor, ParameterIds::preDelay, 640.0f);
+    EXPECT_NEAR (panel->renderFreshFrame().uniform ("delay"), 0.4f, 1.0e-5f);
+}
+
 TEST_F (OnScreenDisplay, MasksDarkenWhereTheSettingsSay)
 {
     show();
