@@ -1,0 +1,155 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include "engine/AllpassDiffuser.h"
+#include "engine/FeedbackDelayLine.h"
+#include "engine/ReverbMaths.h"
+#include "engine/StereoDelay.h"
+#include "processor/RelaxedAtomic.h"
+
+#include <atomic>
+
+class GlimmerdeepAudioProcessor;
+
+/**
+    The reverb: a feedback delay network of eight modulated stereo lines.
+
+    How a sample flows:
+
+        input ─► pre-delay ─────────────────────────────┐ (added to every line's write)
+                                                         ▼
+        line outputs ─► 16 allpass diffusers ─► Hadamard mix ─► damping ─► decay gain ─► lines
+             │           (one per slot and channel)  (unnormalised, 8×8)
+             ▼
+        Σ lines ─► high cut ─► low cut ─► echo ─► wet gain × 0.4 ─► mono? ─► + dry ─► output
+
+    The lines' outputs are gathered into eight slots in a fixed shuffled order, each slot's
+    left and right value passes its own allpass diffuser (inside the loop, so the diffusion
+    builds up with every pass), and the Hadamard matrix spreads every slot into every line.
+    Each line's decay gain makes a signal fall by 40 dB in the decay time; its damping filters
+    take highs and lows out a little more on every pass. The cross-over switch swaps the
+    channels of the first mixed signal only, which blends the two sides of the tail.
+
+    Threads: block processing holds the engine lock for the whole block and each diffuser's own
+    lock for its step. Parameter changes store their settings without a lock as relaxed
+    atomics, read whole by the block; only the three delay setters (which may replace a
+    buffer) take the engine lock. The engine computes in double precision and rounds to single
+    precision only the diffusers' outputs, the mono sum and the output samples.
+*/
+class ReverbEngine
+{
+public:
+    explicit ReverbEngine (GlimmerdeepAudioProcessor& owner);
+    ~ReverbEngine();
+
+    /** Finds the parameter values the engine reads itself; called once the processor has made
+        its parameters. A parameter that is missing skips the steps that need it. */
+    void attachParameters();
+
+    //==============================================================================
+    /** Sets the engine up for a sample rate in Hz: sizes and silences the lines for full
+        spread, draws the oscillators, computes lengths, gains and damping, resets. */
+    void prepare (double newSampleRate);
+
+    /** Silences every delay, filter and diffuser (the tail ends) and rebuilds the diffusers;
+        the next block recomputes the line lengths, jumping straight to them. */
+    void reset();
+
+    /** When a spread change or a reset asks for it: new line lengths from the spread, and the
+        decay gains, damping coefficients and pre-delay from the current parameters. */
+    void updateIfNeeded();
+
+    /** Pre-delay in ms (one sample at 0 ms). */
+    void setPreDelayMs (double milliseconds);
+    /** Echo length in ms. */
+    void setEchoDelayMs (double milliseconds);
+    /** Echo length in beats at the processor's host tempo; a tempo that is not a positive
+        finite number leaves the echo as it is. */
+    void setEchoDelayBeats (double beats);
+
+    //==============================================================================
+    /** High-cut corner in Hz at the current rate. */
+    void setHighCutHz (double hertz) noexcept;
+    /** Low-cut corner in Hz at the current rate. */
+    void setLowCutHz (double hertz) noexcept;
+    /** Decay time in seconds: recomputes every line's gain from its current length. */
+    void setDecaySeconds (double seconds) noexcept;
+    /** High damping from 0 (open) to 1. */
+    void setHighDamping (double amount) noexcept;
+    /** Low damping from 0 (open) to 1. */
+    void setLowDamping (double amount) noexcept;
+    /** Pitch from −1 to 1; every main read head goes back to its delay length. */
+    void setPitch (double pitch) noexcept;
+    /** Spread from 0 to 1; applied by the next block. */
+    void setSpread (double newSpread) noexcept;
+
+    /** Gives the echo its length from the current parameters: in beats when the beats switch
+        is on, otherwise in milliseconds. */
+    void applyEchoMode (bool beatsOn);
+
+    //==============================================================================
+    /** Runs the whole network over a block in place under the engine lock, then raises the
+        clip flags. With one channel, pass the same pointer twice: the right result stays. */
+    void process (float* left, float* right, int numSamples);
+
+    /** The raw value of the beats switch (0 or 1), read by block processing. */
+    float beatsSwitchValue() const noexcept;
+    /** The raw echo length in beats, read by block processing on a tempo change. */
+    float echoBeatsValue() const noexcept;
+
+    //==============================================================================
+    StereoDelay preDelay;
+    StereoDelay echo;
+    double diffusedOutputs[ReverbMaths::numLines][2] {};
+    double mixedOutputs[ReverbMaths::numLines][2] {};
+    /** Slot k gathers the output of line lineOrder[k]. */
+    int lineOrder[ReverbMaths::numLines] {};
+    FeedbackDelayLine lines[ReverbMaths::numLines];
+    double randomState = 0.0;
+    RelaxedAtomic<double> spread { 1.0 };
+    /** Set (with release) after the spread it refers to; taken (with acquire) by the block. */
+    std::atomic<bool> needsUpdate { true };
+    juce::CriticalSection lock;
+    RelaxedAtomic<double> wetScale[2];
+    AllpassDiffuser leftDiffusers[ReverbMaths::numLines];
+    AllpassDiffuser rightDiffusers[ReverbMaths::numLines];
+    /** Running maximum of the absolute output per channel, for the meters. */
+    RelaxedAtomic<double> peakLevel[2] { 0.0, 0.0 };
+    GlimmerdeepAudioProcessor& processor;
+    std::atomic<bool> clipped[2] { false, false };
+    const int numLines = ReverbMaths::numLines;
+    double lowCutState[2] {};
+    double highCutState[2] {};
+    RelaxedAtomic<double> dryGain[2];
+    RelaxedAtomic<double> wetGain[2];
+    RelaxedAtomic<double> echoGain[2];
+    std::atomic<bool> mono { false };
+    RelaxedAtomic<bool> crossLR { false };
+    RelaxedAtomic<double> highCutCoeff[2] { 0.5, 0.5 };
+    RelaxedAtomic<double> lowCutCoeff[2] { 0.5, 0.5 };
+    RelaxedAtomic<double> sampleRate { 44100.0 };
+    RelaxedAtomic<bool> dryEnabled { true };
+
+private:
+    /** The current values of the parameters the engine reads itself (denormalised). */
+    struct ParameterValues
+    {
+        std::atomic<float>* decay = nullptr;
+        std::atomic<float>* preDelay = nullptr;
+        std::atomic<float>* highDamp = nullptr;
+        std::atomic<float>* lowDamp = nullptr;
+        std::atomic<float>* spread = nullptr;
+        std::atomic<float>* beats = nullptr;
+        std::atomic<float>* echoDelayBeats = nullptr;
+    };
+
+    void shuffleLineOrder() noexcept;
+    void rebuildDiffusers();
+    void replaceDelayStorage (StereoDelay& unit, int frames);
+    void processSample (double (&frame)[2], double (&peaks)[2]) noexcept;
+
+    ParameterValues parameterValues;
+
+    JUCE_DECLARE_NON_COPYABLE (ReverbEngine)
+};
