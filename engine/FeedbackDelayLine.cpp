@@ -42,6 +42,7 @@ void FeedbackDelayLine::clear() noexcept
     output[0] = output[1] = 0.0;
     fadeState = -1.0;
     hasPendingLength = false;
+    realignRequested.store (false, std::memory_order_relaxed);
 
     for (int c = 0; c < 2; ++c)
         lowDampState[c] = highDampState[c] = 0.0;
@@ -55,7 +56,7 @@ void FeedbackDelayLine::changeLength (ReverbMaths::StereoLength newLength) noexc
     for (int c = 0; c < 2; ++c)
     {
         delayLength[c] = lengths[c];
-        target[c] = ReverbMaths::wrapPosition ((double) writeIndex.load() - lengths[c], bufferLength[c]);
+        target[c] = ReverbMaths::wrapPosition ((double) writeIndex - lengths[c], bufferLength[c]);
     }
 
     if (fadeState < 0.0)
@@ -80,9 +81,51 @@ void FeedbackDelayLine::changeLength (ReverbMaths::StereoLength newLength) noexc
     }
 }
 
-void FeedbackDelayLine::alignReadHeads() noexcept
+void FeedbackDelayLine::realignIfRequested() noexcept
 {
-    const double write = (double) writeIndex.load();
-    readPos[0] = write - delayLength[0].load();
-    readPos[1] = write - delayLength[1].load();
+    if (! realignRequested.exchange (false, std::memory_order_acquire))
+        return;
+
+    readPos[0] = (double) writeIndex - delayLength[0].load();
+    readPos[1] = (double) writeIndex - delayLength[1].load();
+}
+
+void FeedbackDelayLine::takeBlockSettings() noexcept
+{
+    block.decayGain = StereoPair::of (decayGain[0], decayGain[1]);
+    block.highDampCoeff = StereoPair::of (highDampCoeff[0], highDampCoeff[1]);
+    block.lowDampCoeff = StereoPair::of (lowDampCoeff[0], lowDampCoeff[1]);
+    block.pitchRatio = StereoPair::both (pitchRatio);
+    block.rotCos = StereoPair::load (rotCos);
+    block.rotSin = StereoPair::load (rotSin);
+    block.rotNegSin = StereoPair::load (rotNegSin);
+}
+
+void FeedbackDelayLine::advanceLengthChange (int write) noexcept
+{
+    if (fadeState > 0.0)
+    {
+        for (int c = 0; c < 2; ++c)
+            fadeReadPos[c] = ReverbMaths::wrapPosition (fadeReadPos[c] + 1.0, bufferLength[c]);
+
+        fadeState -= fadeStep;
+
+        if (fadeState <= 0.0)
+        {
+            // The second head has run its course: the main head takes its place.
+            fadeState = 0.0;
+            readPos[0] = fadeReadPos[0];
+            readPos[1] = fadeReadPos[1];
+        }
+    }
+
+    if (fadeState == 0.0 && hasPendingLength)
+    {
+        hasPendingLength = false;
+
+        for (int c = 0; c < 2; ++c)
+            fadeReadPos[c] = ReverbMaths::wrapPosition ((double) write - pendingLength[c], bufferLength[c]);
+
+        fadeState = 1.0;
+    }
 }

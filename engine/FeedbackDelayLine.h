@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/ReverbMaths.h"
+#include "engine/StereoPair.h"
 #include "processor/RelaxedAtomic.h"
 
+#include <atomic>
 #include <vector>
 
 /**
@@ -17,8 +19,9 @@
     beside the first for half a second while the output crossfades from the old head to the new
     one; then the main head takes the second head's place.
 
-    Settings that another thread may store while a block runs (gains, coefficients, pitch, and
-    the read position that a pitch change resets) are relaxed atomics, read whole.
+    Threads: the settings that parameter changes store from any thread (gains, coefficients,
+    pitch, the realignment a pitch change asks for) are atomics; the audio thread takes them
+    once per block, before its samples, and owns everything else.
 */
 struct FeedbackDelayLine
 {
@@ -39,63 +42,62 @@ struct FeedbackDelayLine
         the second read head (kept pending while one change is still running). */
     void changeLength (ReverbMaths::StereoLength newLength) noexcept;
 
-    /** Puts both main read heads exactly their delay length behind the write head (pitch
-        changes do this), unwrapped: the next read wraps it. */
-    void alignReadHeads() noexcept;
+    /** Asks for both main read heads to go back to exactly their delay length behind the write
+        head (pitch changes do this); any thread. The next block does it before its samples. */
+    void requestRealignment() noexcept  { realignRequested.store (true, std::memory_order_release); }
 
-    /** Runs the two damping filters on the line's share of the mix. */
-    void damp (const double (&mixed)[2]) noexcept
-    {
-        for (int c = 0; c < 2; ++c)
-        {
-            highDampState[c] += highDampCoeff[c].load() * (mixed[c] - highDampState[c]);
-            lowDampState[c] += lowDampCoeff[c].load() * (highDampState[c] - lowDampState[c]);
-        }
-    }
+    /** Audio thread, before a block: a requested realignment, unwrapped (the next read wraps). */
+    void realignIfRequested() noexcept;
 
-    /** One sample: damps the mix, reads the line into output and writes the damped feedback
-        plus the pre-delayed input. A line without storage only runs its damping. */
-    void process (const double (&mixed)[2], const double (&input)[2]) noexcept
+    /** Audio thread, before a block's samples: takes the current settings. */
+    void takeBlockSettings() noexcept;
+
+    /** One sample: damps the line's share of the mix, reads the line into output and writes
+        the damped feedback plus the pre-delayed input. A line without storage only damps. */
+    void process (StereoPair mixed, StereoPair input) noexcept
     {
-        damp (mixed);
+        auto highDamp = StereoPair::load (highDampState);
+        auto lowDamp = StereoPair::load (lowDampState);
+        highDamp = highDamp + block.highDampCoeff * (mixed - highDamp);
+        lowDamp = lowDamp + block.lowDampCoeff * (highDamp - lowDamp);
+        highDamp.storeTo (highDampState);
+        lowDamp.storeTo (lowDampState);
 
         if (storage.empty())
             return;
 
         double* const frames = storage.data();
-        const int write = writeIndex.load();
-        const double ratio = pitchRatio.load();
-        const double length = bufferLength[0];
-        double feedback[2];
+        const auto feedback = block.decayGain * (highDamp - lowDamp);
 
-        for (int c = 0; c < 2; ++c)
+        const auto oldSin = StereoPair::load (lfoSin);
+        const auto oldCos = StereoPair::load (lfoCos);
+        const auto newSin = oldSin * block.rotCos + oldCos * block.rotSin;
+        const auto newCos = oldCos * block.rotCos + oldSin * block.rotNegSin;
+        newSin.storeTo (lfoSin);
+        newCos.storeTo (lfoCos);
+
+        const auto modulation = StereoPair::both (ReverbMaths::modulationDepthFrames) * newSin;
+        modulation.storeTo (modOffset);
+
+        const auto length = StereoPair::load (bufferLength);
+        const auto mainPosition = StereoPair::load (readPos);
+        auto out = readInterpolated (frames, (mainPosition + modulation).wrappedInto (length));
+
+        if (fadeState > 0.0)
         {
-            feedback[c] = decayGain[c].load() * (highDampState[c] - lowDampState[c]);
-
-            const double newSin = lfoSin[c] * rotCos[c] + lfoCos[c] * rotSin[c];
-            const double newCos = lfoCos[c] * rotCos[c] + lfoSin[c] * rotNegSin[c];
-            lfoSin[c] = newSin;
-            lfoCos[c] = newCos;
-            modOffset[c] = ReverbMaths::modulationDepthFrames * newSin;
-
-            const double mainPosition = readPos[c].load();
-            double out = readInterpolated (frames, c, ReverbMaths::wrapPosition (mainPosition + modOffset[c], length));
-
-            if (fadeState > 0.0)
-            {
-                const double next = readInterpolated (frames, c, ReverbMaths::wrapPosition (fadeReadPos[c] + modOffset[c], length));
-                out = fadeState * out + (1.0 - fadeState) * next;
-            }
-
-            output[c] = out;
-            readPos[c] = ReverbMaths::wrapPosition (mainPosition + ratio, length);
+            const auto next = readInterpolated (frames, (StereoPair::load (fadeReadPos) + modulation).wrappedInto (length));
+            out = StereoPair::both (fadeState) * out + StereoPair::both (1.0 - fadeState) * next;
         }
 
-        advanceLengthChange (write);
+        out.storeTo (output);
+        (mainPosition + block.pitchRatio).wrappedInto (length).storeTo (readPos);
 
-        for (int c = 0; c < 2; ++c)
-            frames[2 * write + c] = feedback[c] + input[c];
+        const int write = writeIndex;
 
+        if (fadeState > 0.0 || (hasPendingLength && fadeState == 0.0))
+            advanceLengthChange (write);
+
+        (feedback + input).storeTo (frames + 2 * write);
         writeIndex = write + 1 >= ringFrames ? 0 : write + 1;
     }
 
@@ -107,7 +109,7 @@ struct FeedbackDelayLine
     /** Frames in the ring, as a double: the modulus of every read-position wrap. */
     double bufferLength[2] {};
     /** Main read heads, fractional frames. */
-    RelaxedAtomic<double> readPos[2];
+    double readPos[2] {};
     /** Delay lengths last applied, fractional frames; the decay and damping follow them. */
     RelaxedAtomic<double> delayLength[2];
     /** This sample's modulation of the read positions, in frames. */
@@ -126,7 +128,7 @@ struct FeedbackDelayLine
     /** Frames in use in the ring: size plus the margin for fraction and modulation. */
     int ringFrames = 0;
     /** Frame written in the current sample. */
-    RelaxedAtomic<int> writeIndex { 0 };
+    int writeIndex = 0;
     /** Quadrature oscillators, one per channel, and their per-sample rotation. */
     double lfoSin[2] {}, lfoCos[2] {};
     double rotCos[2] {}, rotSin[2] {}, rotNegSin[2] {};
@@ -138,37 +140,28 @@ struct FeedbackDelayLine
     RelaxedAtomic<double> highDampCoeff[2], lowDampCoeff[2];
 
 private:
-    double readInterpolated (const double* frames, int channel, double position) const noexcept
+    /** The settings as one block uses them. */
+    struct BlockSettings
     {
-        const int before = (int) position;
-        const int after = before + 1 >= ringFrames ? 0 : before + 1;
-        const double fraction = position - (double) before;
-        return (1.0 - fraction) * frames[2 * before + channel] + fraction * frames[2 * after + channel];
+        StereoPair decayGain, highDampCoeff, lowDampCoeff, pitchRatio;
+        StereoPair rotCos, rotSin, rotNegSin;
+    };
+
+    StereoPair readInterpolated (const double* frames, StereoPair position) const noexcept
+    {
+        int left, right;
+        StereoPair fraction;
+        position.splitFrames (left, right, fraction);
+
+        const int leftNext = left + 1 >= ringFrames ? 0 : left + 1;
+        const int rightNext = right + 1 >= ringFrames ? 0 : right + 1;
+        const auto before = StereoPair::of (frames[2 * left], frames[2 * right + 1]);
+        const auto after = StereoPair::of (frames[2 * leftNext], frames[2 * rightNext + 1]);
+        return (StereoPair::both (1.0) - fraction) * before + fraction * after;
     }
 
-    void advanceLengthChange (int write) noexcept
-    {
-        if (fadeState > 0.0)
-        {
-            for (int c = 0; c < 2; ++c)
-                fadeReadPos[c] = ReverbMaths::wrapPosition (fadeReadPos[c] + 1.0, bufferLength[c]);
+    void advanceLengthChange (int write) noexcept;
 
-            fadeState -= fadeStep;
-
-            if (fadeState <= 0.0)
-            {
-                fadeState = 0.0;
-                readPos[0] = fadeReadPos[0];
-                readPos[1] = fadeReadPos[1];
-            }
-        }
-
-        if (fadeState == 0.0 && hasPendingLength)
-        {
-            hasPendingLength = false;
-            fadeReadPos[0] = ReverbMaths::wrapPosition ((double) write - pendingLength[0], bufferLength[0]);
-            fadeReadPos[1] = ReverbMaths::wrapPosition ((double) write - pendingLength[1], bufferLength[1]);
-            fadeState = 1.0;
-        }
-    }
+    BlockSettings block {};
+    std::atomic<bool> realignRequested { false };
 };

@@ -244,7 +244,7 @@ void ReverbEngine::setPitch (double pitch) noexcept
     for (auto& line : lines)
     {
         line.pitchRatio = ratio;
-        line.alignReadHeads();
+        line.requestRealignment();
     }
 }
 

@@ -33,8 +33,8 @@ class GlimmerdeepAudioProcessor;
 
     Threads: block processing holds the engine lock for the whole block and each diffuser's own
     lock for its step. Parameter changes store their settings without a lock as relaxed
-    atomics, read whole by the block; only the three delay setters (which may replace a
-    buffer) take the engine lock. The engine computes in double precision and rounds to single
+    atomics, each read whole; a block takes them once, before its samples. Only the three
+    delay setters (which may replace a buffer) take the engine lock. The engine computes in double precision and rounds to single
     precision only the diffusers' outputs, the mono sum and the output samples.
 */
 class ReverbEngine
@@ -79,7 +79,8 @@ public:
     void setHighDamping (double amount) noexcept;
     /** Low damping from 0 (open) to 1. */
     void setLowDamping (double amount) noexcept;
-    /** Pitch from −1 to 1; every main read head goes back to its delay length. */
+    /** Pitch from −1 to 1; every main read head goes back to its delay length (at the start
+        of the next block). */
     void setPitch (double pitch) noexcept;
     /** Spread from 0 to 1; applied by the next block. */
     void setSpread (double newSpread) noexcept;
@@ -118,7 +119,8 @@ public:
     RelaxedAtomic<double> peakLevel[2] { 0.0, 0.0 };
     GlimmerdeepAudioProcessor& processor;
     std::atomic<bool> clipped[2] { false, false };
-    const int numLines = ReverbMaths::numLines;
+    /** Number of feedback delay lines (N in every formula); fixed at eight. */
+    static constexpr int numLines = ReverbMaths::numLines;
     double lowCutState[2] {};
     double highCutState[2] {};
     RelaxedAtomic<double> dryGain[2];
@@ -144,10 +146,19 @@ private:
         std::atomic<float>* echoDelayBeats = nullptr;
     };
 
+    /** The engine's settings as one block uses them. */
+    struct BlockSettings
+    {
+        StereoPair highCutCoeff, lowCutCoeff, wetLevel, echoGain, dryGain, echoFeedback;
+        bool mono, crossLR, dryEnabled, echoBounce;
+    };
+
     void shuffleLineOrder() noexcept;
     void rebuildDiffusers();
     void replaceDelayStorage (StereoDelay& unit, int frames);
-    void processSample (double (&frame)[2], double (&peaks)[2]) noexcept;
+    BlockSettings takeBlockSettings() const noexcept;
+    StereoPair processSample (StereoPair input, const BlockSettings& settings,
+                              StereoPair& highCut, StereoPair& lowCut) noexcept;
 
     ParameterValues parameterValues;
 

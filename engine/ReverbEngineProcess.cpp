@@ -1,116 +1,127 @@
 #include "engine/ReverbEngine.h"
 
-#include <cmath>
-#include <utility>
+// The sample loop. Everything it multiplies by was computed when a parameter changed and is
+// taken once per block; per sample it runs the network on left/right pairs and takes the
+// sixteen diffuser locks.
 
-// The sample loop. Everything it multiplies by was computed when a parameter changed; per
-// sample it only reads those settings, runs the network and takes the sixteen diffuser locks.
+ReverbEngine::BlockSettings ReverbEngine::takeBlockSettings() const noexcept
+{
+    auto pair = [] (const RelaxedAtomic<double> (&setting)[2]) { return StereoPair::of (setting[0], setting[1]); };
+
+    BlockSettings settings;
+    settings.highCutCoeff = pair (highCutCoeff);
+    settings.lowCutCoeff = pair (lowCutCoeff);
+    settings.wetLevel = pair (wetGain) * pair (wetScale);
+    settings.echoGain = pair (echoGain);
+    settings.dryGain = pair (dryGain);
+    settings.echoFeedback = pair (echo.feedback);
+    settings.mono = mono.load();
+    settings.crossLR = crossLR;
+    settings.dryEnabled = dryEnabled;
+    settings.echoBounce = echo.bounce;
+    return settings;
+}
 
 void ReverbEngine::process (float* left, float* right, int numSamples)
 {
     const juce::ScopedLock sl (lock);
+
+    // A pitch change's realignment belongs to the lengths the heads had before this block's
+    // update, as it would had it run at the moment of the change.
+    for (auto& line : lines)
+        line.realignIfRequested();
+
     updateIfNeeded();
 
-    double blockPeaks[2] = { 0.0, 0.0 };
+    for (auto& line : lines)
+        line.takeBlockSettings();
+
+    const auto settings = takeBlockSettings();
+    auto highCut = StereoPair::load (highCutState);
+    auto lowCut = StereoPair::load (lowCutState);
+    auto blockPeaks = StereoPair::both (0.0);
 
     for (int i = 0; i < numSamples; ++i)
     {
-        double frame[2] = { (double) left[i], (double) right[i] };
-        processSample (frame, blockPeaks);
+        const auto out = processSample (StereoPair::of ((double) left[i], (double) right[i]), settings, highCut, lowCut);
+        blockPeaks = out.magnitude().atLeast (blockPeaks);
 
         // With one channel both pointers are the same: the right result, stored last, stays.
-        left[i] = (float) frame[0];
-        right[i] = (float) frame[1];
+        left[i] = (float) out.left();
+        right[i] = (float) out.right();
     }
+
+    highCut.storeTo (highCutState);
+    lowCut.storeTo (lowCutState);
+
+    const double peaks[2] = { blockPeaks.left(), blockPeaks.right() };
 
     for (int c = 0; c < 2; ++c)
     {
-        if (blockPeaks[c] > peakLevel[c].load())
-            peakLevel[c] = blockPeaks[c];
+        if (peaks[c] > peakLevel[c].load())
+            peakLevel[c] = peaks[c];
 
         if (peakLevel[c].load() >= 1.0)
             clipped[c].exchange (true);
     }
 }
 
-void ReverbEngine::processSample (double (&frame)[2], double (&peaks)[2]) noexcept
+StereoPair ReverbEngine::processSample (StereoPair input, const BlockSettings& settings,
+                                        StereoPair& highCut, StereoPair& lowCut) noexcept
 {
-    const double input[2] = { frame[0], frame[1] };
+    const auto delayed = preDelay.delay (input);
 
-    double delayed[2];
-    preDelay.delay (input, delayed);
+    // Last sample's line outputs, gathered into their slots, each slot and channel diffused.
+    double slotLeft[numLines], slotRight[numLines];
 
-    // Gather last sample's line outputs into their slots and diffuse each slot and channel.
     for (int k = 0; k < numLines; ++k)
     {
-        diffusedOutputs[k][0] = lines[lineOrder[k]].output[0];
-        diffusedOutputs[k][1] = lines[lineOrder[k]].output[1];
+        slotLeft[k] = lines[lineOrder[k]].output[0];
+        slotRight[k] = lines[lineOrder[k]].output[1];
     }
 
     for (int k = 0; k < numLines; ++k)
-        diffusedOutputs[k][0] = leftDiffusers[k].process (diffusedOutputs[k][0]);
+        slotLeft[k] = leftDiffusers[k].process (slotLeft[k]);
 
     for (int k = 0; k < numLines; ++k)
-        diffusedOutputs[k][1] = rightDiffusers[k].process (diffusedOutputs[k][1]);
+        slotRight[k] = rightDiffusers[k].process (slotRight[k]);
 
     // Every slot feeds every line.
-    for (int c = 0; c < 2; ++c)
+    StereoPair mixed[numLines];
+
+    for (int k = 0; k < numLines; ++k)
     {
-        double column[ReverbMaths::numLines];
-
-        for (int k = 0; k < numLines; ++k)
-            column[k] = diffusedOutputs[k][c];
-
-        ReverbMaths::hadamardInPlace (column);
-
-        for (int k = 0; k < numLines; ++k)
-            mixedOutputs[k][c] = column[k];
+        mixed[k] = StereoPair::of (slotLeft[k], slotRight[k]);
+        mixed[k].storeTo (diffusedOutputs[k]);
     }
 
-    if (crossLR.load())
-        std::swap (mixedOutputs[0][0], mixedOutputs[0][1]);
+    ReverbMaths::hadamardInPlace (mixed);
 
-    double wet[2] = { 0.0, 0.0 };
+    if (settings.crossLR)
+        mixed[0] = mixed[0].swapped();
+
+    auto wet = StereoPair::both (0.0);
 
     for (int j = 0; j < numLines; ++j)
     {
-        lines[j].process (mixedOutputs[j], delayed);
-        wet[0] += lines[j].output[0];
-        wet[1] += lines[j].output[1];
+        mixed[j].storeTo (mixedOutputs[j]);
+        lines[j].process (mixed[j], delayed);
+        wet = wet + StereoPair::load (lines[j].output);
     }
 
-    double filtered[2];
+    highCut = highCut + settings.highCutCoeff * (wet - highCut);
+    lowCut = lowCut + settings.lowCutCoeff * (highCut - lowCut);
+    const auto filtered = highCut - lowCut;
 
-    for (int c = 0; c < 2; ++c)
-    {
-        highCutState[c] += highCutCoeff[c].load() * (wet[c] - highCutState[c]);
-        lowCutState[c] += lowCutCoeff[c].load() * (highCutState[c] - lowCutState[c]);
-        filtered[c] = highCutState[c] - lowCutState[c];
-    }
+    const auto echoed = echo.echo (filtered, settings.echoFeedback, settings.echoBounce);
+    auto out = settings.wetLevel * (filtered + settings.echoGain * echoed);
 
-    double echoed[2];
-    echo.echo (filtered, echoed);
-
-    double out[2];
-
-    for (int c = 0; c < 2; ++c)
-        out[c] = (wetGain[c].load() * wetScale[c].load()) * (filtered[c] + echoGain[c].load() * echoed[c]);
-
-    if (mono.load())
-        out[0] = out[1] = (double) (float) ((out[1] + out[0]) * 0.5);
+    if (settings.mono)
+        out = StereoPair::both ((double) (float) ((out.right() + out.left()) * 0.5));
 
     // The dry signal joins after the mono step, so it stays stereo.
-    if (dryEnabled.load())
-        for (int c = 0; c < 2; ++c)
-            out[c] += dryGain[c].load() * input[c];
+    if (settings.dryEnabled)
+        out = out + settings.dryGain * input;
 
-    for (int c = 0; c < 2; ++c)
-    {
-        const double level = std::abs (out[c]);
-
-        if (level > peaks[c])
-            peaks[c] = level;
-
-        frame[c] = out[c];
-    }
+    return out;
 }

@@ -126,17 +126,23 @@ namespace ReverbMaths
     }
 
     /** The unnormalised eight-point Hadamard transform in Sylvester order, in place:
-        out[r] = Σ H(r, j)·in[j] with H(r, j) = −1 when r & j has an odd number of bits. */
-    inline void hadamardInPlace (double (&values)[numLines]) noexcept
+        out[r] = Σ H(r, j)·in[j] with H(r, j) = −1 when r & j has an odd number of bits.
+        Three butterfly stages: 24 additions instead of 56. */
+    template <typename Value>
+    inline void hadamardInPlace (Value (&v)[numLines]) noexcept
     {
-        for (int half = 1; half < numLines; half *= 2)
-            for (int start = 0; start < numLines; start += 2 * half)
-                for (int i = start; i < start + half; ++i)
-                {
-                    const double a = values[i];
-                    const double b = values[i + half];
-                    values[i] = a + b;
-                    values[i + half] = a - b;
-                }
+        static_assert (numLines == 8, "the butterflies below are written out for eight lines");
+
+        auto butterfly = [&v] (int i, int j)
+        {
+            const auto a = v[i];
+            const auto b = v[j];
+            v[i] = a + b;
+            v[j] = a - b;
+        };
+
+        butterfly (0, 1); butterfly (2, 3); butterfly (4, 5); butterfly (6, 7);
+        butterfly (0, 2); butterfly (1, 3); butterfly (4, 6); butterfly (5, 7);
+        butterfly (0, 4); butterfly (1, 5); butterfly (2, 6); butterfly (3, 7);
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/StereoPair.h"
 #include "processor/RelaxedAtomic.h"
 
 #include <memory>
-#include <utility>
 
 /**
     A stereo ring of whole frames (a left and a right double each), used twice: as the input
@@ -27,52 +27,50 @@ struct StereoDelay
     void clear() noexcept;
 
     /** Pre-delay: the frame from numFrames samples ago comes out, the input goes in. */
-    void delay (const double (&input)[2], double (&delayed)[2]) noexcept
+    StereoPair delay (StereoPair input) noexcept
     {
         if (numFrames == 0)
-        {
-            delayed[0] = input[0];
-            delayed[1] = input[1];
-            return;
-        }
+            return input;
 
-        double* frame = storage.get() + 2 * writeIndex;
-        for (int c = 0; c < 2; ++c)
-        {
-            delayed[c] = output[c] = frame[c];
-            frame[c] = input[c];
-        }
+        double* const frame = storage.get() + 2 * writeIndex;
+        const auto delayed = StereoPair::load (frame);
+        delayed.storeTo (output);
+        input.storeTo (frame);
 
         if (++writeIndex >= numFrames)
             writeIndex = 0;
+
+        return delayed;
     }
 
     /** Echo: an allpass-like tap with feedback, its channels swapped before the write when
-        bounce is on, so the repeats jump from side to side. */
-    void echo (const double (&input)[2], double (&echoed)[2]) noexcept
+        bounce is on, so the repeats jump from side to side. The engine passes the block's
+        feedback and bounce. */
+    StereoPair echo (StereoPair input, StereoPair feedbackNow, bool bounceNow) noexcept
     {
         if (numFrames == 0)
-        {
-            echoed[0] = input[0];
-            echoed[1] = input[1];
-            return;
-        }
+            return input;
 
-        double* frame = storage.get() + 2 * writeIndex;
-        double tap[2] = { frame[0] - allpassCoeff[0] * input[0],
-                          frame[1] - allpassCoeff[1] * input[1] };
+        double* const frame = storage.get() + 2 * writeIndex;
+        const auto coeff = StereoPair::load (allpassCoeff);
+        auto tap = StereoPair::load (frame) - coeff * input;
 
-        if (bounce.load())
-            std::swap (tap[0], tap[1]);
+        if (bounceNow)
+            tap = tap.swapped();
 
-        for (int c = 0; c < 2; ++c)
-        {
-            output[c] = echoed[c] = tap[c];
-            frame[c] = (allpassCoeff[c] * tap[c] + input[c]) * feedback[c].load();
-        }
+        tap.storeTo (output);
+        ((coeff * tap + input) * feedbackNow).storeTo (frame);
 
         if (++writeIndex >= numFrames)
             writeIndex = 0;
+
+        return tap;
+    }
+
+    /** Echo with the unit's own current feedback and bounce. */
+    StereoPair echo (StereoPair input) noexcept
+    {
+        return echo (input, StereoPair::of (feedback[0], feedback[1]), bounce);
     }
 
     //==============================================================================
