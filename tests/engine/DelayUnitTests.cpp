@@ -27,21 +27,21 @@ namespace
                 line.highDampCoeff[c] = 1.0;
                 line.lowDampCoeff[c] = 0.0;
             }
+
+            line.takeBlockSettings();
         }
 
         /** One sample in on both channels; the line's output out. */
         std::pair<double, double> step (double input)
         {
-            const double silence[2] = { 0.0, 0.0 };
-            const double in[2] = { input, input };
-            line.process (silence, in);
+            line.process (StereoPair::both (0.0), StereoPair::both (input));
             return { line.output[0], line.output[1] };
         }
 
         /** How far the main read head trails the write head, per channel. */
         double lag (int channel) const
         {
-            double lag = (double) line.writeIndex.load() - line.readPos[channel].load();
+            double lag = (double) line.writeIndex - line.readPos[channel];
             return lag < 0.0 ? lag + line.bufferLength[channel] : lag;
         }
 
@@ -61,22 +61,18 @@ TEST (StereoDelayUnit, PreDelayDelaysByItsFrameCountAndZeroPassesThrough)
     std::vector<double> out;
     for (int i = 0; i < 12; ++i)
     {
-        const double in[2] = { i == 0 ? 1.0 : 0.0, i == 0 ? -1.0 : 0.0 };
-        double delayed[2];
-        unit.delay (in, delayed);
-        out.push_back (delayed[0]);
-        EXPECT_EQ (delayed[1], -delayed[0]);
+        const auto delayed = unit.delay (StereoPair::of (i == 0 ? 1.0 : 0.0, i == 0 ? -1.0 : 0.0));
+        out.push_back (delayed.left());
+        EXPECT_EQ (delayed.right(), -delayed.left());
     }
     EXPECT_EQ (out[5], 1.0);
     EXPECT_EQ (std::count (out.begin(), out.end(), 0.0), 11);
 
     (void) unit.setNumFrames (0);
     EXPECT_EQ (unit.storage, nullptr);
-    const double in[2] = { 0.25, 0.5 };
-    double through[2];
-    unit.delay (in, through);
-    EXPECT_EQ (through[0], 0.25);
-    EXPECT_EQ (through[1], 0.5);
+    const auto through = unit.delay (StereoPair::of (0.25, 0.5));
+    EXPECT_EQ (through.left(), 0.25);
+    EXPECT_EQ (through.right(), 0.5);
 }
 
 TEST (StereoDelayUnit, TheSameFrameCountKeepsTheSignalButRestartsTheRing)
@@ -85,11 +81,7 @@ TEST (StereoDelayUnit, TheSameFrameCountKeepsTheSignalButRestartsTheRing)
     (void) unit.setNumFrames (4);
 
     for (int i = 0; i < 6; ++i)
-    {
-        const double in[2] = { (double) i + 1.0, 0.0 };
-        double delayed[2];
-        unit.delay (in, delayed);
-    }
+        unit.delay (StereoPair::of ((double) i + 1.0, 0.0));
 
     EXPECT_EQ (unit.writeIndex, 2);
     const auto* before = unit.storage.get();
@@ -112,11 +104,9 @@ TEST (StereoDelayUnit, EchoBounceAlternatesSides)
         std::vector<double> left, right;
         for (int i = 0; i < 4 * frames; ++i)
         {
-            const double in[2] = { i == 0 ? 1.0 : 0.0, 0.0 };
-            double out[2];
-            echo.echo (in, out);
-            left.push_back (out[0]);
-            right.push_back (out[1]);
+            const auto out = echo.echo (StereoPair::of (i == 0 ? 1.0 : 0.0, 0.0));
+            left.push_back (out.left());
+            right.push_back (out.right());
         }
 
         if (! bounce)
@@ -314,11 +304,13 @@ TEST (FeedbackDelayLineUnit, AligningTheHeadsRestoresTheDelayLength)
         plain.step (0.0);
 
     // A pitch change: the heads drifted (here set far off), then go back to the length,
-    // unwrapped, as the write index is below the length.
+    // unwrapped, as the write index is below the length. The request waits for the block.
     plain.line.readPos[0] = 1234.5;
     plain.line.readPos[1] = 17.0;
-    plain.line.alignReadHeads();
-    EXPECT_LT (plain.line.readPos[0].load(), 0.0);
+    plain.line.requestRealignment();
+    EXPECT_EQ (plain.line.readPos[0], 1234.5);
+    plain.line.realignIfRequested();
+    EXPECT_EQ (plain.line.readPos[0], 300.0 - 640.0);
 
     int arrival = -1;
     for (int i = 0; i < 1000 && arrival < 0; ++i)

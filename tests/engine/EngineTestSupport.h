@@ -128,17 +128,18 @@ namespace EngineTest
     }
 
     //==============================================================================
-    /** Power spectrum of the first 2^k samples of a channel sum (radix-2 FFT, Hann window). */
-    inline std::vector<double> powerSpectrum (const juce::AudioBuffer<float>& signal, int log2Size)
+    /** Power spectrum of 2^k samples of a channel sum from the given start (radix-2 FFT,
+        Hann window). */
+    inline std::vector<double> powerSpectrum (const juce::AudioBuffer<float>& signal, int log2Size, int start = 0)
     {
         const int n = 1 << log2Size;
         std::vector<std::complex<double>> x ((size_t) n);
 
-        for (int i = 0; i < n && i < signal.getNumSamples(); ++i)
+        for (int i = 0; i < n && start + i < signal.getNumSamples(); ++i)
         {
             double v = 0.0;
             for (int c = 0; c < signal.getNumChannels(); ++c)
-                v += signal.getSample (c, i);
+                v += signal.getSample (c, start + i);
 
             const double window = 0.5 - 0.5 * std::cos (2.0 * M_PI * i / n);
             x[(size_t) i] = v * window;
