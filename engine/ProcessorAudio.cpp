@@ -1,6 +1,5 @@
 #include "engine/ReverbEngine.h"
 #include "processor/GlimmerdeepAudioProcessor.h"
-#include "processor/ParameterIds.h"
 
 // The processor's audio operations: preparation, block processing and bypass.
 
@@ -28,10 +27,9 @@ void GlimmerdeepAudioProcessor::prepareToPlay (double sampleRate, int)
 {
     engine->prepare (sampleRate);
 
-    // The cut corners and the echo are set in hertz and time: recompute them for the new rate.
-    engine->setHighCutHz ((double) getParameterValue (ParameterIds::highCut));
-    engine->setLowCutHz ((double) getParameterValue (ParameterIds::lowCut));
-    engine->applyEchoMode (ReverbMaths::isSwitchOn (getParameterValue (ParameterIds::beats)));
+    // The cut corners and the echo are set in hertz and time: at a new rate they need new
+    // coefficients and frame counts, or a 48 kHz host would hear them 8 % off.
+    engine->recomputeRateDependentSettings();
 
     setLatencySamples (0);
 }

@@ -36,6 +36,9 @@ void ReverbEngine::attachParameters()
     parameterValues.spread = tree.getRawParameterValue (ParameterIds::spread);
     parameterValues.beats = tree.getRawParameterValue (ParameterIds::beats);
     parameterValues.echoDelayBeats = tree.getRawParameterValue (ParameterIds::echoDelayBeats);
+    parameterValues.echoDelay = tree.getRawParameterValue (ParameterIds::echoDelay);
+    parameterValues.highCut = tree.getRawParameterValue (ParameterIds::highCut);
+    parameterValues.lowCut = tree.getRawParameterValue (ParameterIds::lowCut);
 }
 
 void ReverbEngine::shuffleLineOrder() noexcept
@@ -196,6 +199,26 @@ void ReverbEngine::applyEchoMode (bool beatsOn)
         setEchoDelayBeats ((double) processor.getParameterValue (ParameterIds::echoDelayBeats));
     else
         setEchoDelayMs ((double) processor.getParameterValue (ParameterIds::echoDelay));
+}
+
+void ReverbEngine::recomputeRateDependentSettings()
+{
+    // The same values the parameter changes were given, now at the new rate.
+    if (parameterValues.highCut != nullptr)
+        setHighCutHz ((double) parameterValues.highCut->load());
+
+    if (parameterValues.lowCut != nullptr)
+        setLowCutHz ((double) parameterValues.lowCut->load());
+
+    if (isSwitchOn (beatsSwitchValue()))
+    {
+        if (parameterValues.echoDelayBeats != nullptr)
+            setEchoDelayBeats ((double) parameterValues.echoDelayBeats->load());
+    }
+    else if (parameterValues.echoDelay != nullptr)
+    {
+        setEchoDelayMs ((double) parameterValues.echoDelay->load());
+    }
 }
 
 //==============================================================================

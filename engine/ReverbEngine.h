@@ -89,6 +89,10 @@ public:
         is on, otherwise in milliseconds. */
     void applyEchoMode (bool beatsOn);
 
+    /** After a change of sample rate: the cut corners (in Hz) and the echo (in milliseconds or
+        beats, as the beats switch says) computed again from the parameters' values. */
+    void recomputeRateDependentSettings();
+
     //==============================================================================
     /** Runs the whole network over a block in place under the engine lock, then raises the
         clip flags. With one channel, pass the same pointer twice: the right result stays. */
@@ -144,6 +148,9 @@ private:
         std::atomic<float>* spread = nullptr;
         std::atomic<float>* beats = nullptr;
         std::atomic<float>* echoDelayBeats = nullptr;
+        std::atomic<float>* echoDelay = nullptr;
+        std::atomic<float>* highCut = nullptr;
+        std::atomic<float>* lowCut = nullptr;
     };
 
     /** The engine's settings as one block uses them. */
