@@ -16,15 +16,18 @@ namespace
 {
     thread_local bool counting = false;
     thread_local long allocations = 0;
+}
 
+#if ! GLIMMERDEEP_SANITIZED
+
+namespace
+{
     inline void noteAllocation() noexcept
     {
         if (counting)
             ++allocations;
     }
 }
-
-#if ! GLIMMERDEEP_SANITIZED
 
 extern "C"
 {
