@@ -2,7 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,29 +45,37 @@ namespace BenchmarkSummary
 
             for (const auto& run : runs)
             {
-                if (run.error_occurred || run.run_type != Run::RT_Iteration)
+                const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+
+                if (run.error_occurred || ! (median || run.run_type == Run::RT_Iteration))
                     continue;
 
-                const auto name = run.benchmark_name();
                 if (auto it = run.counters.find ("ns_per_frame"); it != run.counters.end())
                 {
                     auto x = run.counters.find ("x_realtime");
-                    rows.push_back ({ name, it->second.value, x != run.counters.end() ? x->second.value : 0.0 });
+                    rows.push_back ({ run.run_name.str(), it->second.value,
+                                      x != run.counters.end() ? x->second.value : 0.0, median });
                 }
             }
         }
 
+        /** With repetitions, only the medians are listed. */
         void printSummary (const char* title, const char* lockRunName = nullptr) const
         {
+            const bool mediansOnly = std::any_of (rows.begin(), rows.end(), [] (const Row& r) { return r.isMedian; });
+            std::vector<Row> shown;
+            std::copy_if (rows.begin(), rows.end(), std::back_inserter (shown),
+                          [&] (const Row& r) { return r.isMedian || ! mediansOnly; });
+
             double lockNs = 0.0;
-            for (const auto& row : rows)
+            for (const auto& row : shown)
                 if (lockRunName != nullptr && row.name.rfind (lockRunName, 0) == 0)
                     lockNs = row.nsPerFrame;
 
             std::printf ("\n%s\n%-44s %12s %12s %12s\n", title, "case (rate/block)", "ns/frame", "x realtime",
                          lockNs > 0.0 ? "lock share" : "");
 
-            for (const auto& row : rows)
+            for (const auto& row : shown)
             {
                 if (lockRunName != nullptr && row.name.rfind (lockRunName, 0) == 0)
                 {
@@ -86,6 +96,7 @@ namespace BenchmarkSummary
         {
             std::string name;
             double nsPerFrame, realtime;
+            bool isMedian;
         };
 
         std::vector<Row> rows;
