@@ -34,8 +34,11 @@ class GlimmerdeepAudioProcessor;
     Threads: block processing holds the engine lock for the whole block and each diffuser's own
     lock for its step. Parameter changes store their settings without a lock as relaxed
     atomics, each read whole; a block takes them once, before its samples. Only the three
-    delay setters (which may replace a buffer) take the engine lock. The engine computes in double precision and rounds to single
-    precision only the diffusers' outputs, the mono sum and the output samples.
+    delay setters (which may replace a buffer) and a reset's clearing of those buffers take the
+    engine lock.
+
+    The engine computes in double precision and rounds to single precision only the diffusers'
+    outputs, the mono sum and the output samples.
 */
 class ReverbEngine
 {
@@ -104,37 +107,57 @@ public:
     float echoBeatsValue() const noexcept;
 
     //==============================================================================
+    // Pairs are (left, right). Fields that parameter changes store from any thread are
+    // atomics; the rest belong to the audio thread (and to preparation, which never overlaps
+    // a block).
+
+    /** Input pre-delay. */
     StereoDelay preDelay;
+    /** Echo unit on the wet signal. */
     StereoDelay echo;
+    /** Per slot, the gathered line output after its two diffusers (this sample). */
     double diffusedOutputs[ReverbMaths::numLines][2] {};
+    /** The Hadamard mix of the slots; entry j feeds line j (this sample). */
     double mixedOutputs[ReverbMaths::numLines][2] {};
     /** Slot k gathers the output of line lineOrder[k]. */
     int lineOrder[ReverbMaths::numLines] {};
     FeedbackDelayLine lines[ReverbMaths::numLines];
+    /** The generator's state; every use restarts it from the seed. */
     double randomState = 0.0;
+    /** Spread of the line lengths, 0 to 1, applied by the next update. */
     RelaxedAtomic<double> spread { 1.0 };
     /** Set (with release) after the spread it refers to; taken (with acquire) by the block. */
     std::atomic<bool> needsUpdate { true };
+    /** The engine lock (recursive). */
     juce::CriticalSection lock;
+    /** Fixed output scale of the wet signal (0.4). */
     RelaxedAtomic<double> wetScale[2];
     AllpassDiffuser leftDiffusers[ReverbMaths::numLines];
     AllpassDiffuser rightDiffusers[ReverbMaths::numLines];
     /** Running maximum of the absolute output per channel, for the meters. */
     RelaxedAtomic<double> peakLevel[2] { 0.0, 0.0 };
     GlimmerdeepAudioProcessor& processor;
+    /** A channel's peak reached full scale; the meters take it back. */
     std::atomic<bool> clipped[2] { false, false };
     /** Number of feedback delay lines (N in every formula); fixed at eight. */
     static constexpr int numLines = ReverbMaths::numLines;
+    /** States of the cut filters' one-poles. */
     double lowCutState[2] {};
     double highCutState[2] {};
+    /** Linear gains of the dry signal, the wet signal and the echo. */
     RelaxedAtomic<double> dryGain[2];
     RelaxedAtomic<double> wetGain[2];
     RelaxedAtomic<double> echoGain[2];
+    /** The wet signal summed to mono. */
     std::atomic<bool> mono { false };
+    /** The first mixed signal's channels exchanged inside the network. */
     RelaxedAtomic<bool> crossLR { false };
+    /** One-pole coefficients of the high cut and the low cut. */
     RelaxedAtomic<double> highCutCoeff[2] { 0.5, 0.5 };
     RelaxedAtomic<double> lowCutCoeff[2] { 0.5, 0.5 };
+    /** The rate every time and frequency is converted with, Hz. */
     RelaxedAtomic<double> sampleRate { 44100.0 };
+    /** The dry signal joins the output. */
     RelaxedAtomic<bool> dryEnabled { true };
 
 private:
