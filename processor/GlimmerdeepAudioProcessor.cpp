@@ -1,5 +1,6 @@
 #include "processor/GlimmerdeepAudioProcessor.h"
 #include "processor/ParameterIds.h"
+#include "engine/ReverbEngine.h"
 
 #include <limits>
 
@@ -9,7 +10,10 @@ GlimmerdeepAudioProcessor::GlimmerdeepAudioProcessor()
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       parameters (*this, nullptr)
 {
+    // The engine exists before any parameter, so every parameter change reaches it.
+    engine = std::make_unique<ReverbEngine> (*this);
     createParameters();
+    engine->attachParameters();
 
     stateTypeName = juce::String (JucePlugin_Name).replaceCharacter (' ', '_');
     parameters.state = juce::ValueTree (juce::Identifier (stateTypeName));

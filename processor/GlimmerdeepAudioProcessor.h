@@ -5,6 +5,8 @@
 #include "processor/RelaxedAtomic.h"
 #include "processor/SharedProgramName.h"
 
+class ReverbEngine;
+
 /**
     The plug-in's audio processor: the object JUCE's VST3 client creates for every instance,
     and the hub through which the host and the editor reach everything else.
@@ -27,7 +29,9 @@ public:
     void prepareToPlay (double sampleRate, int maximumBlockSize) override;
     void releaseResources() override;
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    void processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
     using juce::AudioProcessor::processBlock;
+    using juce::AudioProcessor::processBlockBypassed;
 
     double getTailLengthSeconds() const override;
     bool acceptsMidi() const override;
@@ -53,11 +57,18 @@ public:
         20 listened parameters takes a new value (in the parameter's own units). */
     void parameterChanged (const juce::String& parameterID, float newValue) override;
 
+    /** The current value of a parameter in its own units (Hz, s, ms, beats, dB, 0 to 1), or
+        −1 when no parameter has that ID. */
+    float getParameterValue (const juce::String& parameterID) const;
+
     //==============================================================================
-    /** Tempo in beats per minute from which the echo's length in beats was last computed. */
-    RelaxedAtomic<double> hostBpm { 1.0 };
+    /** Tempo in beats per minute from which the echo's length in beats was last computed;
+        until a host reports one, the 120 bpm that block processing assumes. */
+    RelaxedAtomic<double> hostBpm { 120.0 };
     /** Type of the parameter tree's state and tag of every program element written. */
     juce::String stateTypeName;
+    /** The reverb engine, owned for the processor's whole life. */
+    std::unique_ptr<ReverbEngine> engine;
     /** The parameter tree holding the 21 parameters. */
     juce::AudioProcessorValueTreeState parameters;
     /** The program or the state has changed since the editor last looked. */

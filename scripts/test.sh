@@ -1,13 +1,28 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need, builds everything with the tests and runs them
-# all through CTest on a virtual display. Prints one summary line unless something fails.
+# Installs what the build and the tests need, builds everything with the tests (and the
+# benchmarks, which it does not run), runs the concurrency tests under the thread sanitizer and
+# then every test through CTest on a virtual display. Prints one summary line unless something
+# fails.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 BUILD_DIR="$PROJECT_DIR/build/release"
-configure_build "$BUILD_DIR" -DGLIMMERDEEP_BUILD_TESTS=ON
+configure_build "$BUILD_DIR" -DGLIMMERDEEP_BUILD_TESTS=ON -DGLIMMERDEEP_BUILD_BENCHMARKS=ON
 build_targets "$BUILD_DIR"
+
+# The concurrency tests once more under clang's thread sanitizer, in a build of their own that
+# holds only the in-process tests: any data race it reports fails the run.
+TSAN_DIR="$PROJECT_DIR/build/tsan"
+configure_build "$TSAN_DIR" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DGLIMMERDEEP_SANITIZER=thread -DGLIMMERDEEP_BUILD_TESTS=ON
+build_targets "$TSAN_DIR" --target glimmerdeep_tests
+TSAN_LOG="$LOG_DIR/tsan.log"
+if ! TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+        "$TSAN_DIR/tests/glimmerdeep_tests" --gtest_filter='*ThreadSafety*' >"$TSAN_LOG" 2>&1; then
+    fail "the thread sanitizer found a problem (full log: $TSAN_LOG)" "$TSAN_LOG"
+fi
+grep -q "PASSED" "$TSAN_LOG" || fail "no concurrency test ran under the thread sanitizer" "$TSAN_LOG"
 
 TEST_LOG="$LOG_DIR/ctest.log"
 if ! xvfb-run -a -s "-screen 0 1280x1024x24" \

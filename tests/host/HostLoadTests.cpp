@@ -123,7 +123,7 @@ TEST (HostedLayouts, MonoAndStereoAcceptedMonoToStereoRefused)
     EXPECT_EQ (plugin->getTotalNumOutputChannels(), 2);
 }
 
-TEST (HostedAudio, StereoBlocksPassThroughUnchanged)
+TEST (HostedAudio, StereoBlocksComeBackProcessedAndFinite)
 {
     auto plugin = HostedPlugin::load (48000.0, 256);
     ASSERT_NE (plugin, nullptr);
@@ -139,9 +139,17 @@ TEST (HostedAudio, StereoBlocksPassThroughUnchanged)
     juce::MidiBuffer midi;
     plugin->processBlock (buffer, midi);
 
+    // The reverb works on the block in place: it no longer passes through untouched.
+    bool changed = false;
     for (int channel = 0; channel < 2; ++channel)
+    {
         for (int i = 0; i < 256; ++i)
-            ASSERT_EQ (buffer.getSample (channel, i), input.getSample (channel, i));
+        {
+            ASSERT_TRUE (std::isfinite (buffer.getSample (channel, i)));
+            changed = changed || buffer.getSample (channel, i) != input.getSample (channel, i);
+        }
+    }
+    EXPECT_TRUE (changed);
 
     plugin->releaseResources();
 }

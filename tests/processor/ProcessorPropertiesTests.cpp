@@ -29,7 +29,7 @@ TEST (ProcessorProperties, IdentityAndHostAnswers)
     EXPECT_FALSE (processor.isMidiEffect());
     EXPECT_EQ (processor.getBypassParameter(), nullptr);
     EXPECT_EQ (processor.getLatencySamples(), 0);
-    EXPECT_EQ (processor.hostBpm.load(), 1.0);
+    EXPECT_EQ (processor.hostBpm.load(), 120.0);
     EXPECT_EQ (processor.uiHeight.load(), 0);
 }
 
