@@ -12,10 +12,12 @@ configure_build "$BUILD_DIR" -DGLIMMERDEEP_BUILD_TESTS=ON -DGLIMMERDEEP_BUILD_BE
 build_targets "$BUILD_DIR"
 
 # The concurrency tests once more under clang's thread sanitizer, in a build of their own that
-# holds only the in-process tests: any data race it reports fails the run.
+# holds only the in-process tests and reuses the artwork the release build drew: any data race
+# it reports fails the run.
 TSAN_DIR="$PROJECT_DIR/build/tsan"
 configure_build "$TSAN_DIR" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DGLIMMERDEEP_SANITIZER=thread -DGLIMMERDEEP_BUILD_TESTS=ON
+    -DGLIMMERDEEP_SANITIZER=thread -DGLIMMERDEEP_BUILD_TESTS=ON \
+    -DGLIMMERDEEP_ARTWORK_DIR="$BUILD_DIR/artwork"
 build_targets "$TSAN_DIR" --target glimmerdeep_tests
 TSAN_LOG="$LOG_DIR/tsan.log"
 if ! TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
