@@ -19,11 +19,11 @@ BUILD_PACKAGES=(
     fonts-dejavu-core fonts-dejavu-extra
 )
 
-# What the tests need on top: GoogleTest, a virtual display with Mesa's OpenGL, clang with its
-# sanitizer and fuzzer runtimes, and Ardour, whose VST3 scanner indexes the bundle as a real
-# host does.
+# What the tests need on top: GoogleTest (and Google Benchmark for the benchmarks), a virtual
+# display with Mesa's OpenGL, clang with its sanitizer and fuzzer runtimes, and Ardour, whose
+# VST3 scanner indexes the bundle as a real host does.
 TEST_PACKAGES=(
-    googletest libgtest-dev
+    googletest libgtest-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri mesa-utils
     clang libclang-rt-14-dev
     ardour
