@@ -39,6 +39,8 @@ namespace TestSupport
                 send (inWindow, juce::ModifierKeys::leftButtonModifier);
                 send (inWindow, {});
             }
+
+            settle();
         }
 
         /** Clicks at the centre of a component. */
@@ -62,6 +64,7 @@ namespace TestSupport
                 send (start + juce::Point<float> (dx, dy) * ((float) i / (float) steps), juce::ModifierKeys::leftButtonModifier);
 
             send (start + juce::Point<float> (dx, dy), {});
+            settle();
         }
 
     private:
@@ -79,8 +82,11 @@ namespace TestSupport
                                     juce::ModifierKeys::currentModifiers,
                                     juce::MouseInputSource::defaultPressure,
                                     juce::MouseInputSource::defaultOrientation, time);
-            pumpMessagesFor (5);
         }
+
+        /** Delivers what the gesture set off. Never called within a gesture: JUCE's desktop
+            polls the real pointer on a timer and would see its button up in between. */
+        static void settle()  { pumpMessagesFor (10); }
 
         juce::ComponentPeer* peer;
         juce::int64 time = juce::Time::currentTimeMillis();
