@@ -64,6 +64,19 @@ namespace
 
     int brightness (juce::Colour c)  { return c.getRed() + c.getGreen() + c.getBlue(); }
 
+    /** The mean of an area's pixels over their three channels (0 to 255). */
+    double meanBrightness (const juce::Image& image, juce::Rectangle<int> area)
+    {
+        area = area.getIntersection (image.getBounds());
+        double sum = 0.0;
+
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                sum += brightness (image.getPixelAt (x, y));
+
+        return sum / (3.0 * juce::jmax (1, area.getWidth() * area.getHeight()));
+    }
+
     /** How far an area of the grab is from the background on average, per channel (0 to 255). */
     double meanDifference (const juce::Image& grab, const juce::Image& background, juce::Rectangle<int> area)
     {
@@ -123,7 +136,8 @@ TEST (OnScreenEditorScreenshots, DesignSizeAndSmallestWidth)
         // The window is painted a moment after it appears, and software OpenGL takes its
         // time over the display's first frame: wait until the panel's own painting shows
         // (where a caption is printed it shows the background unchanged) and the display's
-        // frame covers the dark screen of the background.
+        // frame, lit and clouded, covers the dark screen of the background (an empty GL
+        // window is black, darker still).
         const auto displayArea = onScreen (EditorLayout::display, shot.scale).reduced (4);
         const auto captionArea = onScreen (captionOf (ParameterIds::preDelay), shot.scale);
         juce::Image grab;
@@ -137,7 +151,7 @@ TEST (OnScreenEditorScreenshots, DesignSizeAndSmallestWidth)
                 return false;
 
             panelShown = meanDifference (grab, background, captionArea) < 3.0;
-            displayShown = meanDifference (grab, background, displayArea) > 12.0;
+            displayShown = meanBrightness (grab, displayArea) > meanBrightness (background, displayArea) + 10.0;
             return panelShown && displayShown;
         }, 30000);
 
