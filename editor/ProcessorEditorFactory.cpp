@@ -1,4 +1,5 @@
+#include "editor/GlimmerdeepAudioProcessorEditor.h"
 #include "processor/GlimmerdeepAudioProcessor.h"
 
-juce::AudioProcessorEditor* GlimmerdeepAudioProcessor::createEditor()  { return nullptr; }
-bool GlimmerdeepAudioProcessor::hasEditor() const                      { return false; }
+juce::AudioProcessorEditor* GlimmerdeepAudioProcessor::createEditor()  { return new GlimmerdeepAudioProcessorEditor (*this); }
+bool GlimmerdeepAudioProcessor::hasEditor() const                      { return true; }

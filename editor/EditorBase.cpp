@@ -1,0 +1,350 @@
+#include "editor/EditorBase.h"
+
+#include "editor/EditorLayout.h"
+#include "processor/GlimmerdeepAudioProcessor.h"
+#include "processor/ParameterIds.h"
+
+#include <EditorResources.h>
+
+namespace
+{
+    namespace ID = ParameterIds;
+    namespace Layout = EditorLayout;
+    using Attachments = juce::AudioProcessorValueTreeState;
+
+    //==============================================================================
+    // Colours of the panel's own elements, ARGB.
+
+    /** The rotary pointer: a dark grey body with a black stripe, clear on the light knobs. */
+    const juce::Colour pointerBodyColour   { 0xff404040 };
+    const juce::Colour pointerStripeColour { 0xff000000 };
+
+    /** The light scheme of the menus and the category box: warm grey, dark red text, the
+        item under the mouse white with bright red text. */
+    const juce::Colour menuBackgroundColour       { 0xffe3e3d7 };
+    const juce::Colour menuHighlightColour        { 0xffffffff };
+    const juce::Colour menuTextColour             { 0xff500000 };
+    const juce::Colour menuHighlightedTextColour  { 0xffff2828 };
+    const juce::Colour comboArrowColour           { 0xff000000 };
+
+    /** The program name, dark red on its light field, also while it is being typed. */
+    const juce::Colour programNameColour { 0xff8b0000 };
+
+    /** The value popup: dark red at three quarters opacity, so the knob shows through. */
+    const juce::Colour valuePopupColour { 0xc0601010 };
+
+    /** A faint lightening of the menu key and a faint shading of the program arrows while
+        the mouse is over them. */
+    const juce::Colour menuButtonHoverOverlay   { 0x20ffffff };
+    const juce::Colour presetButtonHoverOverlay { 0x204f4f4f };
+
+    //==============================================================================
+    constexpr float programNameFontHeight = 28.0f;     // pixels
+    constexpr float valuePopupFontHeight = 28.0f;      // pixels
+    constexpr int valuePopupWidth = 128, valuePopupHeight = 32;
+
+    /** How often the program-name field looks for a program or state applied elsewhere. */
+    constexpr int programNameRefreshMs = 100;
+
+    /** The category box's items, in the order of the parameter's values 0, 5 and 10. */
+    constexpr const char* categoryNames[] = { "Halls", "Spaces", "Effects" };
+
+    const juce::String programNameComponentName { "programName" };
+    const juce::String mainPanelComponentName { "MainPanel" };
+    const juce::String leftMeterComponentName { "leftMeter" };
+    const juce::String rightMeterComponentName { "rightMeter" };
+
+    //==============================================================================
+    juce::Rectangle<int> toBounds (Layout::Box box)
+    {
+        return { box.x, box.y, box.width, box.height };
+    }
+
+    Layout::Box rotaryPlace (const char* parameterID)
+    {
+        for (const auto& place : Layout::rotaries)
+            if (juce::String (place.parameterId) == parameterID)
+                return place.bounds;
+
+        jassertfalse;
+        return {};
+    }
+
+    Layout::Box buttonPlace (const char* name)
+    {
+        for (const auto& place : Layout::switches)
+            if (juce::String (place.name) == name)
+                return place.bounds;
+
+        for (const auto& place : Layout::buttons)
+            if (juce::String (place.name) == name)
+                return place.bounds;
+
+        jassertfalse;
+        return {};
+    }
+
+    /** An embedded image, decoded once per process: a second editor takes it from JUCE's cache. */
+    juce::Image embeddedImage (const char* data, int size)
+    {
+        return juce::ImageCache::getFromMemory (data, size);
+    }
+}
+
+//==============================================================================
+EditorBase::EditorBase (GlimmerdeepAudioProcessor& processorToControl)
+    : processor (processorToControl)
+{
+    using namespace EditorResources;
+
+    backgroundImage        = embeddedImage (background_png,        background_pngSize);
+    bounceOffImage         = embeddedImage (bounceOff_png,         bounceOff_pngSize);
+    bounceOnImage          = embeddedImage (bounceOn_png,          bounceOn_pngSize);
+    menuImage              = embeddedImage (menu_png,              menu_pngSize);
+    menuDownImage          = embeddedImage (menuDown_png,          menuDown_pngSize);
+    presetDownImage        = embeddedImage (presetDown_png,        presetDown_pngSize);
+    presetDownPressedImage = embeddedImage (presetDownPressed_png, presetDownPressed_pngSize);
+    presetUpImage          = embeddedImage (presetUp_png,          presetUp_pngSize);
+    presetUpPressedImage   = embeddedImage (presetUpPressed_png,   presetUpPressed_pngSize);
+    dryOnImage             = embeddedImage (dryOn_png,             dryOn_pngSize);
+    dryOffImage            = embeddedImage (dryOff_png,            dryOff_pngSize);
+    switchOffImage         = embeddedImage (switchOff_png,         switchOff_pngSize);
+    switchOnImage          = embeddedImage (switchOn_png,          switchOn_pngSize);
+    beatsOnImage           = embeddedImage (beatsOn_png,           beatsOn_pngSize);
+    beatsOffImage          = embeddedImage (beatsOff_png,          beatsOff_pngSize);
+    beatOverlayImage       = embeddedImage (beatOverlay_png,       beatOverlay_pngSize);
+
+    // The background's size is the design size; everything else is placed inside it.
+    baseWidth = backgroundImage.getWidth();
+    baseHeight = backgroundImage.getHeight();
+
+    rotaryLook = std::make_unique<RotaryTick>();
+    rotaryLook->setColour (juce::Slider::thumbColourId, pointerBodyColour);
+    rotaryLook->setColour (juce::Slider::trackColourId, pointerStripeColour);
+
+    textLook = std::make_unique<EditorTextButton>();
+    textLook->setColour (juce::PopupMenu::backgroundColourId, menuBackgroundColour);
+    textLook->setColour (juce::PopupMenu::highlightedBackgroundColourId, menuHighlightColour);
+    textLook->setColour (juce::PopupMenu::textColourId, menuTextColour);
+    textLook->setColour (juce::PopupMenu::highlightedTextColourId, menuHighlightedTextColour);
+    textLook->setColour (juce::ComboBox::backgroundColourId, menuBackgroundColour);
+    textLook->setColour (juce::ComboBox::textColourId, menuTextColour);
+    textLook->setColour (juce::ComboBox::arrowColourId, comboArrowColour);
+
+    // Made now, shown later: it is added after the controls below it in the panel.
+    mainPanel = std::make_unique<MainPanel> (processor);
+
+    auto rotary = [this] (juce::Slider& slider, const char* parameterID)
+    {
+        const auto place = rotaryPlace (parameterID);
+        setupSlider (slider, parameterID, place.x, place.y);
+    };
+
+    rotary (highCutSlider,      ID::highCut);
+    rotary (highDampSlider,     ID::highDamp);
+    rotary (decaySlider,        ID::decay);
+    rotary (echoDelaySlider,    ID::echoDelay);
+    rotary (echoBeatsSlider,    ID::echoDelayBeats);
+    rotary (echoFeedbackSlider, ID::echoFeedback);
+    rotary (echoGainSlider,     ID::echoGain);
+    rotary (lowCutSlider,       ID::lowCut);
+    rotary (lowDampSlider,      ID::lowDamp);
+    rotary (spreadSlider,       ID::spread);
+    rotary (pitchSlider,        ID::pitch);
+    rotary (preDelaySlider,     ID::preDelay);
+
+    setupSwitch (echoBounceSwitch, ID::echoBounce, bounceOffImage, bounceOnImage);
+    setupSwitch (crossOverSwitch,  ID::crossOver,  switchOffImage, switchOnImage);
+    setupSwitch (monoSwitch,       ID::mono,       switchOffImage, switchOnImage);
+    setupSwitch (dryToggleSwitch,  ID::dryToggle,  dryOffImage,    dryOnImage);
+
+    rotary (drySlider, ID::dry);
+    rotary (wetSlider, ID::wet);
+
+    leftMeter = std::make_unique<Meter> (processor, 0);
+    leftMeter->setBounds (toBounds (Layout::leftMeter));
+    leftMeter->setName (leftMeterComponentName);
+    addAndMakeVisible (*leftMeter);
+
+    rightMeter = std::make_unique<Meter> (processor, 1);
+    rightMeter->setBounds (toBounds (Layout::rightMeter));
+    rightMeter->setName (rightMeterComponentName);
+    addAndMakeVisible (*rightMeter);
+
+    programNameLabel.setColour (juce::Label::textColourId, programNameColour);
+    programNameLabel.setColour (juce::Label::textWhenEditingColourId, programNameColour);
+    programNameLabel.setJustificationType (juce::Justification::centred);
+    programNameLabel.setEditable (true, false, false);
+    // The look draws the name in the embedded face; this font is the one the name is typed in.
+    programNameLabel.setFont (juce::Font (programNameFontHeight, juce::Font::plain));
+    programNameLabel.setText (processor.programName.get(), juce::dontSendNotification);
+    programNameLabel.setBounds (toBounds (Layout::programName));
+    programNameLabel.addListener (this);
+    programNameLabel.setLookAndFeel (textLook.get());
+    programNameLabel.setName (programNameComponentName);
+    addAndMakeVisible (programNameLabel);
+
+    setupButton (menuButton,       Layout::menuButton.name,       menuImage,       menuDownImage,          menuButtonHoverOverlay);
+    setupButton (presetUpButton,   Layout::presetUpButton.name,   presetUpImage,   presetUpPressedImage,   presetButtonHoverOverlay);
+    setupButton (presetDownButton, Layout::presetDownButton.name, presetDownImage, presetDownPressedImage, presetButtonHoverOverlay);
+
+    // The box shows the category of the current settings; its attachment selects that item,
+    // and nothing else does, so opening the editor changes no parameter.
+    for (int i = 0; i < (int) std::size (categoryNames); ++i)
+        categoryBox.addItem (categoryNames[i], i + 1);
+
+    categoryBox.setJustificationType (juce::Justification::centred);
+    comboBoxAttachments.add (new Attachments::ComboBoxAttachment (processor.parameters, ID::category, categoryBox));
+    categoryBox.setLookAndFeel (textLook.get());
+    categoryBox.setBounds (toBounds (Layout::categoryBox));
+    categoryBox.addListener (this);
+    categoryBox.setName (ID::category);
+    addAndMakeVisible (categoryBox);
+
+    mainPanel->setBounds (toBounds (Layout::display));
+    mainPanel->setName (mainPanelComponentName);
+    addAndMakeVisible (*mainPanel);
+
+    setupSwitch (beatsSwitch, ID::beats, beatsOffImage, beatsOnImage);
+    showEchoTimeControlFor (beatsSwitch.getToggleState());
+
+    // Every mouse event inside the editor, whichever control it is for, reaches this panel.
+    addMouseListener (this, true);
+
+    valueLabel.setColour (juce::Label::backgroundColourId, valuePopupColour);
+    valueLabel.setJustificationType (juce::Justification::centred);
+    valueLabel.setInterceptsMouseClicks (false, false);     // never takes the mouse from a control
+    addAndMakeVisible (valueLabel);
+    valueLabel.setVisible (false);
+    valueLabel.setFont (juce::Font (valuePopupFontHeight, juce::Font::plain));
+    valueLabel.setSize (valuePopupWidth, valuePopupHeight);
+
+    startTimer (programNameRefreshMs);
+}
+
+EditorBase::~EditorBase()
+{
+    // Nothing may still use the two looks when they are destroyed with the members below:
+    // not the desktop, not this panel, not an open menu, not a control.
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    setLookAndFeel (nullptr);
+    juce::PopupMenu::dismissAllActiveMenus();
+    mainMenu.setLookAndFeel (nullptr);
+
+    for (auto* child : getChildren())
+        child->setLookAndFeel (nullptr);
+}
+
+//==============================================================================
+void EditorBase::setupSlider (juce::Slider& slider, const juce::String& parameterID, int x, int y)
+{
+    slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
+    slider.setLookAndFeel (rotaryLook.get());
+    slider.setRotaryParameters (juce::degreesToRadians (Layout::rotaryStartDegrees),
+                                juce::degreesToRadians (Layout::rotaryEndDegrees),
+                                true);
+    slider.setName (parameterID);
+    addAndMakeVisible (slider);
+    slider.setBounds (x, y, Layout::rotarySize, Layout::rotarySize);
+    slider.addListener (this);
+
+    // The attachment gives the slider the parameter's range, value and texts, wraps drags in
+    // change gestures, and returns the knob to the parameter's default on a double-click.
+    sliderAttachments.add (new Attachments::SliderAttachment (processor.parameters, parameterID, slider));
+}
+
+void EditorBase::setupSwitch (juce::ImageButton& button, const char* parameterID,
+                              const juce::Image& offImage, const juce::Image& onImage)
+{
+    // Off shows the off face, also under the mouse; pressed or on shows the lit face. The
+    // whole rectangle takes clicks.
+    button.setImages (true, true, true,
+                      offImage, 1.0f, {},
+                      offImage, 1.0f, {},
+                      onImage,  1.0f, {},
+                      0.0f);
+    button.setClickingTogglesState (true);
+    button.setToggleState (true, juce::dontSendNotification);
+    button.setBounds (toBounds (buttonPlace (parameterID)));
+    button.setName (parameterID);
+    button.addListener (this);
+    addAndMakeVisible (button);
+
+    // The attachment turns the switch on for a value of 0.5 or more and off below, telling
+    // this panel when that changes the switch; a click sets the parameter to 1 or 0.
+    buttonAttachments.add (new Attachments::ButtonAttachment (processor.parameters, parameterID, button));
+}
+
+void EditorBase::setupButton (juce::ImageButton& button, const char* name, const juce::Image& normalImage,
+                              const juce::Image& downImage, juce::Colour overlayUnderMouse)
+{
+    button.setImages (true, true, false,
+                      normalImage, 1.0f, {},
+                      normalImage, 1.0f, overlayUnderMouse,
+                      downImage,   1.0f, {},
+                      0.0f);
+    button.setClickingTogglesState (false);
+    button.addListener (this);
+    button.setBounds (toBounds (buttonPlace (name)));
+    button.setName (name);
+    addAndMakeVisible (button);
+}
+
+void EditorBase::showEchoTimeControlFor (bool echoInBeats)
+{
+    // The two echo-time controls share one place: exactly one of them is ever visible.
+    echoDelaySlider.setVisible (! echoInBeats);
+    echoBeatsSlider.setVisible (echoInBeats);
+}
+
+//==============================================================================
+void EditorBase::paint (juce::Graphics& g)
+{
+    g.drawImageAt (backgroundImage, 0, 0);
+
+    // While the echo runs in beats, a second, dotted scale rings the echo-time knob.
+    if (beatsSwitch.getToggleState())
+        g.drawImageAt (beatOverlayImage, Layout::beatOverlay.x, Layout::beatOverlay.y);
+}
+
+void EditorBase::sliderValueChanged (juce::Slider*)
+{
+    // A still display follows the controls; an animated one repaints itself.
+    if (! processor.animateDisplay.load())
+        mainPanel->repaint();
+}
+
+void EditorBase::labelTextChanged (juce::Label* label)
+{
+    if (label == &programNameLabel)
+        processor.changeProgramName (processor.currentProgram.load(), label->getText());
+}
+
+void EditorBase::buttonClicked (juce::Button* button)
+{
+    if (button == &beatsSwitch)
+    {
+        repaint();      // the beat scale around the echo-time knob
+        showEchoTimeControlFor (beatsSwitch.getToggleState());
+    }
+
+    // The other switches need nothing more: their attachments set their parameters.
+}
+
+void EditorBase::comboBoxChanged (juce::ComboBox*)
+{
+    // The category parameter follows the box through its attachment.
+}
+
+void EditorBase::timerCallback()
+{
+    // A program switch, a restored state or a loaded program file may have renamed the
+    // current program on another thread. The flag is cleared before the name is read, so a
+    // change made after that is shown on a later tick.
+    if (processor.programChanged.exchange (false))
+    {
+        programNameLabel.setText (processor.programName.get(), juce::dontSendNotification);
+        valueLabel.setVisible (false);
+    }
+}

@@ -1,0 +1,7 @@
+#include "editor/Meter.h"
+
+Meter::Meter (GlimmerdeepAudioProcessor& processorToRead, int channelToShow)
+    : processor (processorToRead),
+      channel (channelToShow)
+{
+}
