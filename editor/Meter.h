@@ -85,6 +85,9 @@ public:
     /** Takes the channel's clip flag and repaints. */
     void timerCallback() override;
 
+    /** The output channel shown: 0 left, 1 right. */
+    int getChannel() const noexcept    { return channel; }
+
 private:
     /** The channel's stored peak, leaving a third of it for the next repaint. */
     double takePeak() noexcept;
