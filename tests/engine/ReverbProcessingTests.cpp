@@ -202,6 +202,7 @@ TEST (ReverbProcessing, EchoInBeatsFollowsTheHostTempo)
 TEST (ReverbProcessing, CrossOverSwapsOnlyTheFirstMixedSignal)
 {
     Reverb plain, crossed;
+    plain.set (ID::crossOver, 0.0f);
     crossed.set (ID::crossOver, 1.0f);
 
     for (auto* reverb : { &plain, &crossed })

@@ -125,31 +125,38 @@ TEST (HostedLayouts, MonoAndStereoAcceptedMonoToStereoRefused)
 
 TEST (HostedAudio, StereoBlocksComeBackProcessedAndFinite)
 {
-    auto plugin = HostedPlugin::load (48000.0, 256);
+    constexpr int blockSize = 256;
+    auto plugin = HostedPlugin::load (48000.0, blockSize);
     ASSERT_NE (plugin, nullptr);
-    plugin->prepareToPlay (48000.0, 256);
+    plugin->prepareToPlay (48000.0, blockSize);
 
+    // Half a second of noise: long enough for the shortest feedback line to answer, whatever
+    // program the plug-in starts with.
     juce::Random random (7);
-    juce::AudioBuffer<float> input (2, 256);
-    for (int channel = 0; channel < 2; ++channel)
-        for (int i = 0; i < 256; ++i)
-            input.setSample (channel, i, random.nextFloat() * 2.0f - 1.0f);
-
-    juce::AudioBuffer<float> buffer (input);
     juce::MidiBuffer midi;
-    plugin->processBlock (buffer, midi);
-
-    // The reverb works on the block in place: it no longer passes through untouched.
     bool changed = false;
-    for (int channel = 0; channel < 2; ++channel)
+
+    for (int block = 0; block < 48000 / 2 / blockSize; ++block)
     {
-        for (int i = 0; i < 256; ++i)
+        juce::AudioBuffer<float> input (2, blockSize);
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < blockSize; ++i)
+                input.setSample (channel, i, random.nextFloat() * 2.0f - 1.0f);
+
+        juce::AudioBuffer<float> buffer (input);
+        plugin->processBlock (buffer, midi);
+
+        for (int channel = 0; channel < 2; ++channel)
         {
-            ASSERT_TRUE (std::isfinite (buffer.getSample (channel, i)));
-            changed = changed || buffer.getSample (channel, i) != input.getSample (channel, i);
+            for (int i = 0; i < blockSize; ++i)
+            {
+                ASSERT_TRUE (std::isfinite (buffer.getSample (channel, i)));
+                changed = changed || buffer.getSample (channel, i) != input.getSample (channel, i);
+            }
         }
     }
-    EXPECT_TRUE (changed);
 
+    // The reverb works on the blocks in place: they no longer pass through untouched.
+    EXPECT_TRUE (changed);
     plugin->releaseResources();
 }
