@@ -370,13 +370,16 @@ void EditorBase::showValue (juce::Component* component)
 
     // Only controls of a parameter have a value to show; the meters have none.
     auto* parameter = processor.parameters.getParameter (name);
-    auto* rawValue = processor.parameters.getRawParameterValue (name);
 
-    if (parameter == nullptr || rawValue == nullptr)
+    if (parameter == nullptr)
         return;
 
-    valueLabel.setText (ValueText::forControl (name, parameter->getLabel(), rawValue->load()),
-                        juce::dontSendNotification);
+    // The value in the parameter's own units, taken from the parameter itself: while it
+    // announces a change on this thread, its attachment moves the control (and so calls
+    // this) before the tree's raw value has caught up.
+    const auto value = parameter->convertFrom0to1 (parameter->getValue());
+
+    valueLabel.setText (ValueText::forControl (name, parameter->getLabel(), value), juce::dontSendNotification);
     valueLabel.setCentrePosition (component->getX() + component->getWidth() / 2,
                                   component->getY() - valuePopupRaise);
     valueLabel.setVisible (true);
