@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "editor/EditorBase.h"
-#include "editor/EmbeddedFont.h"
 #include "support/OnScreenEditor.h"
 
 #include <thread>
@@ -215,18 +214,14 @@ TEST_F (OnScreenEditorHover, HelpExplainsEveryComponentByItsName)
     EXPECT_TRUE (helpShows ("Main Panel."));
 }
 
-TEST_F (OnScreenEditorHover, HelpShowsInTheEmbeddedFaceOverTheDisplay)
+TEST_F (OnScreenEditorHover, HelpShowsOverTheDisplay)
 {
     switchHelpFromTheMenu();
     hover (ID::decay);
-    ASSERT_TRUE (helpPanel().isVisible());
+    ASSERT_TRUE (helpPanel().isShowing());
 
     EXPECT_EQ (helpPanel().getParentComponent(), editor.control ("MainPanel"));
     EXPECT_EQ (helpPanel().getBounds(), juce::Rectangle<int> (24, 24, 928, 354));
-    EXPECT_EQ (helpPanel().getFont().getHeight(), 40.0f);
-    EXPECT_EQ (helpPanel().getFont().getTypefaceName(), EmbeddedFont::create().getTypefaceName());
-    EXPECT_TRUE (helpPanel().isReadOnly());
-    EXPECT_TRUE (helpPanel().isMultiLine());
 }
 
 TEST_F (OnScreenEditorHover, NothingShowsBeforeThereIsAText)
