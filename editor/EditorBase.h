@@ -23,6 +23,12 @@ class GlimmerdeepAudioProcessor;
     The echo time in milliseconds and in beats share one place; the beats switch decides
     which of the two is visible, whether it is clicked or set through its parameter.
 
+    At work it explains itself: a small popup shows the value of the control under the
+    mouse or last moved, and while help is on (from the menu) the help panel over the
+    display explains the component under the mouse. The menu loads and saves program files,
+    switches help and the display's animation, and lists the factory programs by category;
+    the arrow buttons step through the programs, wrapping round at either end.
+
     The member order matters: members are destroyed in reverse, so the attachments go before
     the controls they serve and the look-and-feels outlive the controls that use them.
 */
