@@ -1,6 +1,7 @@
 #include "editor/EditorBase.h"
 
 #include "editor/EditorLayout.h"
+#include "editor/ValueText.h"
 #include "processor/GlimmerdeepAudioProcessor.h"
 #include "processor/ParameterIds.h"
 
@@ -53,6 +54,31 @@ namespace
     const juce::String mainPanelComponentName { "MainPanel" };
     const juce::String leftMeterComponentName { "leftMeter" };
     const juce::String rightMeterComponentName { "rightMeter" };
+
+    /** The popup's centre lies this far above the top edge of the control it describes, so
+        the popup sits just above the control and never covers it. */
+    constexpr int valuePopupRaise = 22;     // pixels
+
+    //==============================================================================
+    /** The editor menu's item IDs; a factory program i has the ID firstProgramItemId + i. */
+    enum MenuItemId
+    {
+        loadProgramItemId = 1,
+        saveProgramItemId = 2,
+        displayHelpItemId = 5,
+        animatedItemId = 6,
+        firstProgramItemId = 10
+    };
+
+    /** The program-file dialogs: their titles, where they start, the files they offer. */
+    const juce::String loadDialogTitle { "Please select the file you want to LOAD..." };
+    const juce::String saveDialogTitle { "Please choose the file to SAVE..." };
+    const juce::String programFilePattern { "*.pgm" };
+
+    juce::File programFileFolder()
+    {
+        return juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    }
 
     //==============================================================================
     juce::Rectangle<int> toBounds (Layout::Box box)
@@ -299,6 +325,67 @@ void EditorBase::showEchoTimeControlFor (bool echoInBeats)
 }
 
 //==============================================================================
+void EditorBase::mouseEnter (const juce::MouseEvent& event)
+{
+    auto* component = event.eventComponent;
+    const auto name = component != nullptr ? component->getName() : juce::String();
+    auto& helpPanel = mainPanel->infoPanel;
+
+    if (name.isNotEmpty())
+    {
+        showValue (component);
+
+        if (showHelp)
+        {
+            helpPanel.showHelp (name);
+            helpPanel.setVisible (true);
+        }
+    }
+
+    // The category box's own text field has no name: entering it from the box, whose exit
+    // has just hidden the panel, shows the box's help again.
+    if (showHelp && categoryBox.isMouseOverOrDragging (true))
+        helpPanel.setVisible (true);
+}
+
+void EditorBase::mouseExit (const juce::MouseEvent&)
+{
+    valueLabel.setVisible (false);
+    mainPanel->infoPanel.setVisible (false);
+}
+
+void EditorBase::showValue (juce::Component* component)
+{
+    if (component == nullptr)
+        return;
+
+    const auto name = component->getName();
+
+    static const juce::StringArray namesWithoutValue { mainPanelComponentName, Layout::presetUpButton.name,
+                                                       Layout::presetDownButton.name, Layout::menuButton.name,
+                                                       ID::category, programNameComponentName };
+
+    if (name.isEmpty() || namesWithoutValue.contains (name))
+        return;
+
+    // Only controls of a parameter have a value to show; the meters have none.
+    auto* parameter = processor.parameters.getParameter (name);
+
+    if (parameter == nullptr)
+        return;
+
+    // The value in the parameter's own units, taken from the parameter itself: while it
+    // announces a change on this thread, its attachment moves the control (and so calls
+    // this) before the tree's raw value has caught up.
+    const auto value = parameter->convertFrom0to1 (parameter->getValue());
+
+    valueLabel.setText (ValueText::forControl (name, parameter->getLabel(), value), juce::dontSendNotification);
+    valueLabel.setCentrePosition (component->getX() + component->getWidth() / 2,
+                                  component->getY() - valuePopupRaise);
+    valueLabel.setVisible (true);
+}
+
+//==============================================================================
 void EditorBase::paint (juce::Graphics& g)
 {
     g.drawImageAt (backgroundImage, 0, 0);
@@ -308,8 +395,11 @@ void EditorBase::paint (juce::Graphics& g)
         g.drawImageAt (beatOverlayImage, Layout::beatOverlay.x, Layout::beatOverlay.y);
 }
 
-void EditorBase::sliderValueChanged (juce::Slider*)
+void EditorBase::sliderValueChanged (juce::Slider* slider)
 {
+    // Whoever moved the knob, the mouse, the host or a program, its new value shows.
+    showValue (slider);
+
     // A still display follows the controls; an animated one repaints itself.
     if (! processor.animateDisplay.load())
         mainPanel->repaint();
@@ -323,7 +413,22 @@ void EditorBase::labelTextChanged (juce::Label* label)
 
 void EditorBase::buttonClicked (juce::Button* button)
 {
-    if (button == &beatsSwitch)
+    // A switch shows its new state; the plain buttons have no value.
+    showValue (button);
+
+    if (button == &menuButton)
+    {
+        showMenu();
+    }
+    else if (button == &presetDownButton)
+    {
+        stepProgram (-1);
+    }
+    else if (button == &presetUpButton)
+    {
+        stepProgram (+1);
+    }
+    else if (button == &beatsSwitch)
     {
         repaint();      // the beat scale around the echo-time knob
         showEchoTimeControlFor (beatsSwitch.getToggleState());
@@ -334,7 +439,10 @@ void EditorBase::buttonClicked (juce::Button* button)
 
 void EditorBase::comboBoxChanged (juce::ComboBox*)
 {
-    // The category parameter follows the box through its attachment.
+    // The category parameter follows the box through its attachment; the help panel makes
+    // way for the choice.
+    if (showHelp)
+        mainPanel->infoPanel.setVisible (false);
 }
 
 void EditorBase::timerCallback()
@@ -347,4 +455,149 @@ void EditorBase::timerCallback()
         programNameLabel.setText (processor.programName.get(), juce::dontSendNotification);
         valueLabel.setVisible (false);
     }
+}
+
+//==============================================================================
+void EditorBase::stepProgram (int step)
+{
+    const auto numPrograms = processor.getNumPrograms();
+    const auto current = processor.currentProgram.load();
+    int target;
+
+    if (step < 0)
+        target = (current <= 0 ? numPrograms : current) - 1;
+    else
+        target = current + 1 >= numPrograms ? 0 : current + 1;
+
+    // Beyond the last program (a program file may name one) down finds nothing to select;
+    // up starts again at the first.
+    processor.setCurrentProgram (target);
+
+    // The controls the new program moved have each shown their value: none of them is the
+    // one the mouse is on.
+    valueLabel.setVisible (false);
+    mainPanel->repaint();
+}
+
+void EditorBase::showMenu()
+{
+    mainMenu.setLookAndFeel (textLook.get());
+
+    for (auto& categoryMenu : categoryMenus)
+        categoryMenu.clear();
+
+    // The programs are sorted by category: a program whose category rises above every one
+    // before it starts the next sub-menu, and the last sub-menu takes the rest.
+    const auto& bank = *processor.factoryPresets;
+    const int lastCategoryMenu = (int) std::size (categoryMenus) - 1;
+    auto highestCategory = bank.getPresetCategory (0);
+    int menuIndex = 0;
+
+    for (int i = 0; i < processor.getNumPrograms(); ++i)
+    {
+        const auto category = bank.getPresetCategory (i);
+
+        if (category > highestCategory && menuIndex < lastCategoryMenu)
+            ++menuIndex;
+
+        categoryMenus[menuIndex].addItem (firstProgramItemId + i, bank.getProgramName (i), true, false);
+        highestCategory = juce::jmax (highestCategory, category);
+    }
+
+    mainMenu.clear();
+    mainMenu.addItem (loadProgramItemId, "Load Program", true, false);
+    mainMenu.addItem (saveProgramItemId, "Save Program", true, false);
+    mainMenu.addItem (displayHelpItemId, "Display Help", true, showHelp);
+    mainMenu.addItem (animatedItemId, "Animated", true, processor.animateDisplay.load());
+    mainMenu.addSeparator();
+
+    for (int i = 0; i <= lastCategoryMenu; ++i)
+        mainMenu.addSubMenu (categoryNames[i], categoryMenus[i], true);
+
+    mainMenu.showMenuAsync (juce::PopupMenu::Options().withTargetScreenArea (menuButton.getScreenBounds()),
+                            juce::ModalCallbackFunction::forComponent (menuCallback, this));
+}
+
+void EditorBase::menuCallback (int result, EditorBase* editor)
+{
+    if (editor == nullptr)
+        return;
+
+    auto& processor = editor->processor;
+
+    if (result >= firstProgramItemId)
+    {
+        // Forget the current program first, so that choosing it again restores its settings.
+        processor.currentProgram = -1;
+        processor.setCurrentProgram (result - firstProgramItemId);
+        editor->programNameLabel.repaint();
+        editor->mainPanel->repaint();
+    }
+    else if (result == loadProgramItemId)
+    {
+        editor->loadProgram();
+        editor->mainPanel->repaint();
+    }
+    else if (result == saveProgramItemId)
+    {
+        editor->saveProgram();
+    }
+    else if (result == displayHelpItemId)
+    {
+        // Switched on, help shows from the next control the mouse enters.
+        editor->showHelp = ! editor->showHelp;
+
+        if (! editor->showHelp)
+            editor->mainPanel->infoPanel.setVisible (false);
+    }
+    else if (result == animatedItemId)
+    {
+        // Announced as the host's automation would be, so the host and the engine hear it.
+        auto* animate = processor.parameters.getParameter (ID::animate);
+        const auto newValue = 1.0f - animate->getValue();
+        animate->setValueNotifyingHost (newValue);
+        processor.animateDisplay = newValue >= 0.5f;
+    }
+
+    if (editor->menuButton.getState() != juce::Button::buttonNormal)
+        editor->menuButton.setState (juce::Button::buttonNormal);
+}
+
+//==============================================================================
+void EditorBase::loadProgram()
+{
+    // A new dialog's chooser replaces the last one, whose handler then never runs.
+    fileChooser = std::make_unique<juce::FileChooser> (loadDialogTitle, programFileFolder(), programFilePattern,
+                                                       true, false, nullptr);
+    fileChooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+                              [this] (const juce::FileChooser& chooser) { loadChosenFile (chooser.getResult()); });
+}
+
+void EditorBase::saveProgram()
+{
+    // JUCE's own file browser, which Linux users get without zenity or kdialog, lists
+    // neither files nor folders unless it may select files.
+    fileChooser = std::make_unique<juce::FileChooser> (saveDialogTitle, programFileFolder(), programFilePattern,
+                                                       true, false, nullptr);
+    fileChooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles,
+                              [this] (const juce::FileChooser& chooser) { saveChosenFile (chooser.getResult()); });
+}
+
+void EditorBase::loadChosenFile (const juce::File& chosenFile)
+{
+    if (chosenFile.getFullPathName().isEmpty())
+        return;
+
+    // Any XML document's outer element is applied; the name field follows on the next tick.
+    processor.loadProgramFile (chosenFile);
+    programNameLabel.repaint();
+}
+
+void EditorBase::saveChosenFile (const juce::File& chosenFile)
+{
+    if (chosenFile.getFullPathName().isEmpty())
+        return;
+
+    // A failed write is not reported: the user sees no file where none could be made.
+    processor.saveProgramFile (chosenFile);
 }

@@ -23,6 +23,12 @@ class GlimmerdeepAudioProcessor;
     The echo time in milliseconds and in beats share one place; the beats switch decides
     which of the two is visible, whether it is clicked or set through its parameter.
 
+    At work it explains itself: a small popup shows the value of the control under the
+    mouse or last moved, and while help is on (from the menu) the help panel over the
+    display explains the component under the mouse. The menu loads and saves program files,
+    switches help and the display's animation, and lists the factory programs by category;
+    the arrow buttons step through the programs, wrapping round at either end.
+
     The member order matters: members are destroyed in reverse, so the attachments go before
     the controls they serve and the look-and-feels outlive the controls that use them.
 */
@@ -39,6 +45,11 @@ public:
     ~EditorBase() override;
 
     //==============================================================================
+    /** Shows the value popup and, while help is on, the help panel for the component the
+        mouse enters; this panel hears the mouse events of every component inside it. */
+    void mouseEnter (const juce::MouseEvent& event) override;
+    /** Hides the value popup and the help panel whenever the mouse leaves a component. */
+    void mouseExit (const juce::MouseEvent& event) override;
     void paint (juce::Graphics& g) override;
 
     void sliderValueChanged (juce::Slider* slider) override;
@@ -46,6 +57,37 @@ public:
     void buttonClicked (juce::Button* button) override;
     void comboBoxChanged (juce::ComboBox* box) override;
     void timerCallback() override;
+
+    //==============================================================================
+    /** Shows a control's value and unit in the popup, just above the control. Components
+        without a parameter (the display, the menu and program buttons, the category box,
+        the program name, the meters) leave the popup as it is. */
+    void showValue (juce::Component* component);
+
+    /** Carries out a choice from the editor menu: the item ID, or 0 when the menu was closed
+        without one. Called by JUCE with the editor held by a weak reference, so a menu that
+        outlives its editor arrives here with null and does nothing. */
+    static void menuCallback (int result, EditorBase* editor);
+
+    /** Opens the dialog for loading a program file ("*.pgm"), starting in the home folder.
+        It returns at once; the chosen file is loaded when the dialog closes. A dialog opened
+        before and still open is closed, and its choice is never acted on. */
+    void loadProgram();
+
+    /** Opens the dialog for saving the current program to a file, like loadProgram. */
+    void saveProgram();
+
+    /** What the load dialog does with its result: applies the program the file holds. An
+        empty file name (a cancelled dialog) and files that cannot be read or hold no XML
+        change nothing. */
+    void loadChosenFile (const juce::File& chosenFile);
+
+    /** What the save dialog does with its result: writes the current program to the file,
+        under exactly that name. An empty file name (a cancelled dialog) writes nothing. */
+    void saveChosenFile (const juce::File& chosenFile);
+
+    /** The editor menu as the last click of the menu button built it. */
+    const juce::PopupMenu& getMenu() const noexcept     { return mainMenu; }
 
 private:
     //==============================================================================
@@ -114,6 +156,13 @@ private:
 
     /** Shows the echo-time control of the unit the beats switch selects and hides the other. */
     void showEchoTimeControlFor (bool echoInBeats);
+
+    /** Fills the editor menu afresh (current program names and ticks) and shows it against
+        the menu button; its result arrives later in menuCallback. */
+    void showMenu();
+
+    /** Steps to the program before or after the current one, wrapping round at either end. */
+    void stepProgram (int step);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorBase)
 };

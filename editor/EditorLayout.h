@@ -59,6 +59,9 @@ namespace EditorLayout
     /** The animated display; the background frames it. */
     inline constexpr Box display { 24, 24, 976, 402 };
 
+    /** The help panel over the display, in the display's own coordinates. */
+    inline constexpr Box helpPanel { 24, 24, 928, 354 };
+
     /** The two output meters, left and right; the background has a dark well under each. */
     inline constexpr Box leftMeter  { 15, 880, 16, 170 };
     inline constexpr Box rightMeter { 39, 880, 16, 170 };

@@ -1,6 +1,7 @@
 #include "editor/MainPanel.h"
 
 #include "editor/DisplayUniforms.h"
+#include "editor/EditorLayout.h"
 #include "processor/GlimmerdeepAudioProcessor.h"
 #include "processor/ParameterIds.h"
 
@@ -82,6 +83,11 @@ MainPanel::MainPanel (GlimmerdeepAudioProcessor& processorToShow, ShaderTexts te
                  rawValue (processorToShow, ParameterIds::highDamp),
                  rawValue (processorToShow, ParameterIds::preDelay) }
 {
+    // Added visible, the panel stays hidden until it holds a text.
+    addAndMakeVisible (infoPanel);
+    const auto helpArea = EditorLayout::helpPanel;
+    infoPanel.setBounds (helpArea.x, helpArea.y, helpArea.width, helpArea.height);
+
     openGLContext.setOpenGLVersionRequired (juce::OpenGLContext::openGL3_2);
     openGLContext.setRenderer (this);
     openGLContext.attachTo (*this);

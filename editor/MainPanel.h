@@ -3,6 +3,7 @@
 #include <juce_opengl/juce_opengl.h>
 
 #include "editor/DisplayShaders.h"
+#include "editor/InfoPanel.h"
 
 class GlimmerdeepAudioProcessor;
 
@@ -23,6 +24,9 @@ class GlimmerdeepAudioProcessor;
     that touches OpenGL, the clock included, runs on the render thread, which reads the
     settings through the parameter tree's atomic raw values and the processor's atomic
     animation switch.
+
+    The help panel lies inside the display, over the picture; the context paints it over
+    every frame.
 */
 class MainPanel  : public juce::Component,
                    public juce::OpenGLRenderer,
@@ -114,6 +118,12 @@ private:
     GlimmerdeepAudioProcessor& processor;
     juce::uint32 lastRenderTime;        // millisecond counter at the last frame
     double ticker = 0.0;                // animation clock, seconds
+
+public:
+    /** The help panel, a child over the picture; the editor fills, shows and hides it. */
+    InfoPanel infoPanel;
+
+private:
     juce::OpenGLContext openGLContext;
     juce::OwnedArray<juce::OpenGLShaderProgram> shaders;
     std::unique_ptr<juce::OwnedArray<VertexBuffer>> vertexBuffers;

@@ -1,4 +1,5 @@
 #include "processor/GlimmerdeepAudioProcessor.h"
+#include "processor/FactoryPresetsXml.h"
 #include "processor/ParameterIds.h"
 #include "engine/ReverbEngine.h"
 
@@ -17,6 +18,13 @@ GlimmerdeepAudioProcessor::GlimmerdeepAudioProcessor()
 
     stateTypeName = juce::String (JucePlugin_Name).replaceCharacter (' ', '_');
     parameters.state = juce::ValueTree (juce::Identifier (stateTypeName));
+
+    factoryPresets = PresetBank::fromDocument (FactoryPresetsXml);
+
+    // The plug-in starts with the first factory program in every parameter and the engine.
+    currentProgram = 0;
+    if (auto* firstProgram = factoryPresets->getProgram (0))
+        applyProgramXml (*firstProgram);
 }
 
 GlimmerdeepAudioProcessor::~GlimmerdeepAudioProcessor() = default;

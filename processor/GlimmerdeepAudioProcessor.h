@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "processor/PresetBank.h"
 #include "processor/RelaxedAtomic.h"
 #include "processor/SharedProgramName.h"
 
@@ -11,7 +12,8 @@ class ReverbEngine;
     The plug-in's audio processor: the object JUCE's VST3 client creates for every instance,
     and the hub through which the host and the editor reach everything else.
 
-    It owns the parameter tree with the 21 parameters, and it holds the few values that the
+    It owns the parameter tree with the 21 parameters and the bank of 64 factory programs,
+    and it holds the few values that the
     audio thread, the host's threads and the editor share. Those are read and written without
     a lock, each as a whole relaxed atomic; only the program name, a reference-counted string,
     sits behind a short lock of its own.
@@ -53,6 +55,33 @@ public:
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
 
     //==============================================================================
+    /** Writes the current program into an element: the editor height, the display flag, the
+        program's index and name, and every parameter's normalised value. The element is
+        renamed after the plug-in; its attributes are replaced or appended. */
+    void createStateXml (juce::XmlElement& element);
+
+    /** Applies a program element (a factory program, a host state or a program file): takes
+        over its editor height, program index and name, renames the factory program at that
+        index, and sets and announces every parameter, keeping the current value of any the
+        element leaves out. An element without attributes changes nothing. */
+    void applyProgramXml (const juce::XmlElement& element);
+
+    /** Writes the current program to a program file; false when the file could not be written. */
+    bool saveProgramFile (const juce::File& file);
+
+    /** Reads a program file and applies the element it holds; false, and nothing changed,
+        when the file cannot be read or holds no XML element. */
+    bool loadProgramFile (const juce::File& file);
+
+    /** Where an editor at `current` goes when a state with `storedHeight` (0: none stored, 512
+        pixels then) is loaded: same position, that height, the width at `aspectRatio`. */
+    static juce::Rectangle<int> editorBoundsForStoredHeight (juce::Rectangle<int> current,
+                                                             int storedHeight, float aspectRatio);
+
+    /** The editor's fixed width-to-height ratio, from its 1024 x 1200 design. */
+    static constexpr float editorAspectRatio = 1024.0f / 1200.0f;
+
+    //==============================================================================
     /** Called by the parameter tree, on the thread that made the change, whenever one of the
         20 listened parameters takes a new value (in the parameter's own units). */
     void parameterChanged (const juce::String& parameterID, float newValue) override;
@@ -69,6 +98,8 @@ public:
     juce::String stateTypeName;
     /** The reverb engine, owned for the processor's whole life. */
     std::unique_ptr<ReverbEngine> engine;
+    /** The 64 factory programs, sorted by category and name. */
+    std::unique_ptr<PresetBank> factoryPresets;
     /** The parameter tree holding the 21 parameters. */
     juce::AudioProcessorValueTreeState parameters;
     /** The program or the state has changed since the editor last looked. */
@@ -92,6 +123,16 @@ private:
     void addFloatParameter (const juce::String& parameterID, const juce::String& name,
                             juce::NormalisableRange<float> range, float defaultValue);
     void createParameters();
+
+    /** Sets a parameter from the element's attribute of the same name, or again to its own
+        value when there is none, and announces it to the host and the engine. */
+    void applyStoredParameterValue (const juce::XmlElement& element, const char* parameterID);
+
+    /** The program element in a host state block; nullptr when the block cannot be read. */
+    static std::unique_ptr<juce::XmlElement> readStateBlock (const void* data, int sizeInBytes);
+
+    /** Gives an open editor the height stored with a restored state, at its aspect ratio. */
+    void resizeEditorToStoredHeight (juce::AudioProcessorEditor& editor) const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlimmerdeepAudioProcessor)
 };

@@ -8,7 +8,9 @@
 
     The six conversion functions are the custom mappings of the echo length in beats and of
     the three gains in decibels. Each takes the range's start, its end and one value, all in
-    single precision, as juce::NormalisableRange calls them.
+    single precision, as juce::NormalisableRange calls them. Every mapping, the skewed ones
+    included, is worked out in double precision and rounded to a float once, so that a value
+    and its normalised position always lead back to each other exactly.
 */
 namespace ParameterRanges
 {

@@ -1,9 +1,41 @@
 #include "processor/GlimmerdeepAudioProcessor.h"
 
-// One unnamed program until the factory bank is built in.
+// The factory programs as the host's program list and program parameter see them; the
+// editor's menu, program buttons and name field use the same five operations.
 
-int GlimmerdeepAudioProcessor::getNumPrograms()                              { return 1; }
-int GlimmerdeepAudioProcessor::getCurrentProgram()                           { return currentProgram; }
-void GlimmerdeepAudioProcessor::setCurrentProgram (int)                      {}
-const juce::String GlimmerdeepAudioProcessor::getProgramName (int)           { return programName; }
-void GlimmerdeepAudioProcessor::changeProgramName (int, const juce::String& newName)  { programName = newName; }
+namespace
+{
+    /** How many programs the host lists, whatever the bank holds. */
+    constexpr int numFactoryPrograms = 64;
+}
+
+int GlimmerdeepAudioProcessor::getNumPrograms()      { return numFactoryPrograms; }
+int GlimmerdeepAudioProcessor::getCurrentProgram()   { return currentProgram; }
+
+void GlimmerdeepAudioProcessor::setCurrentProgram (int index)
+{
+    // Selecting the current program again keeps whatever has been changed since.
+    if (index == currentProgram)
+        return;
+
+    auto* program = factoryPresets->getProgram (index);
+
+    if (program == nullptr)
+        return;
+
+    currentProgram = index;
+    applyProgramXml (*program);
+}
+
+const juce::String GlimmerdeepAudioProcessor::getProgramName (int index)
+{
+    return factoryPresets->getProgramName (index);
+}
+
+void GlimmerdeepAudioProcessor::changeProgramName (int index, const juce::String& newName)
+{
+    programName = newName;
+
+    if (auto* program = factoryPresets->getProgram (index))
+        program->setAttribute ("programName", newName);
+}

@@ -49,6 +49,20 @@ namespace TestSupport
             click (component, component.getLocalBounds().toFloat().getCentre(), clicks);
         }
 
+        /** Moves the pointer, no button held, to a point given in a component's own
+            coordinates: the components it leaves and enters hear of it. */
+        void moveTo (juce::Component& component, juce::Point<float> point)
+        {
+            send (toWindow (component, point), {});
+            settle();
+        }
+
+        /** Moves the pointer to the centre of a component. */
+        void moveTo (juce::Component& component)
+        {
+            moveTo (component, component.getLocalBounds().toFloat().getCentre());
+        }
+
         /** Presses the left button at a point of a component, moves by (dx, dy) pixels of the
             window in a few steps and releases it. */
         void drag (juce::Component& component, juce::Point<float> from, float dx, float dy)

@@ -80,3 +80,20 @@ namespace TestSupport
         return result;
     }
 }
+
+namespace TestSupport
+{
+    juce::File saveScreenshot (const juce::Image& image, const juce::String& name)
+    {
+        const auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile)
+                                .getParentDirectory().getChildFile ("screenshots");
+        folder.createDirectory();
+
+        const auto file = folder.getChildFile (name + ".png");
+        file.deleteFile();
+
+        juce::FileOutputStream out (file);
+        juce::PNGImageFormat().writeImageToStream (image, out);
+        return file;
+    }
+}

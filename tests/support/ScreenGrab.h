@@ -14,3 +14,10 @@ namespace TestSupport
     */
     juce::Image grabScreen (juce::Rectangle<int> areaOnScreen);
 }
+
+namespace TestSupport
+{
+    /** Writes a picture as <name>.png into the screenshots folder beside the test program
+        (the build's tests/screenshots), for people to look at; returns the file. */
+    juce::File saveScreenshot (const juce::Image& image, const juce::String& name);
+}

@@ -1,0 +1,71 @@
+#include "processor/PresetBank.h"
+#include "processor/PresetComparator.h"
+
+PresetBank::PresetBank()
+    : presets (std::make_unique<juce::XmlElement> ("presets"))
+{
+}
+
+std::unique_ptr<PresetBank> PresetBank::fromDocument (const char* documentText)
+{
+    auto bank = std::make_unique<PresetBank>();
+
+    if (auto root = juce::XmlDocument (juce::String (documentText)).getDocumentElement())
+        bank->presets = std::move (root);
+
+    bank->sortPrograms();
+    bank->numberPrograms();
+    bank->giveEveryProgramABeatsSwitch();
+    return bank;
+}
+
+//==============================================================================
+juce::XmlElement* PresetBank::getProgram (int index) const
+{
+    return presets->getChildElement (index);
+}
+
+juce::String PresetBank::getProgramName (int index) const
+{
+    auto* program = getProgram (index);
+
+    if (program == nullptr || index >= numPresets)
+        return {};
+
+    return program->getStringAttribute ("programName");
+}
+
+double PresetBank::getPresetCategory (int index) const
+{
+    if (auto* program = getProgram (index))
+        return program->getStringAttribute ("parCategory").getDoubleValue();
+
+    return -1.0;
+}
+
+//==============================================================================
+void PresetBank::sortPrograms()
+{
+    if (presets->getNumChildElements() > 1)
+    {
+        PresetComparator comparator;
+        presets->sortChildElements (comparator, false);
+    }
+}
+
+void PresetBank::numberPrograms()
+{
+    for (int index = 0; index < numPresets; ++index)
+        if (auto* program = getProgram (index))
+            program->setAttribute ("currentProgram", index);
+}
+
+void PresetBank::giveEveryProgramABeatsSwitch()
+{
+    // A program that says nothing about the beat-synced echo gets it switched off, so that
+    // switching to it never leaves the previous program's echo mode behind.
+    for (int index = 0; index < numPresets; ++index)
+        if (auto* program = getProgram (index))
+            if (program->getStringAttribute ("parBeats").isEmpty())
+                program->setAttribute ("parBeats", "0.0");
+}
