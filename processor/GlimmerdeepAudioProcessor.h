@@ -13,10 +13,9 @@ class ReverbEngine;
     and the hub through which the host and the editor reach everything else.
 
     It owns the parameter tree with the 21 parameters and the bank of 64 factory programs,
-    and it holds the few values that the
-    audio thread, the host's threads and the editor share. Those are read and written without
-    a lock, each as a whole relaxed atomic; only the program name, a reference-counted string,
-    sits behind a short lock of its own.
+    and it holds the few values that the audio thread, the host's threads and the editor
+    share. Those are read and written without a lock, each as a whole relaxed atomic; only the
+    program name, a reference-counted string, sits behind a short lock of its own.
 */
 class GlimmerdeepAudioProcessor  : public juce::AudioProcessor,
                                    public juce::AudioProcessorValueTreeState::Listener
@@ -70,7 +69,8 @@ public:
     bool saveProgramFile (const juce::File& file);
 
     /** Reads a program file and applies the element it holds; false, and nothing changed,
-        when the file cannot be read or holds no XML element. */
+        when the file cannot be read, is not valid UTF-8 or UTF-16 text, or holds no XML
+        element (a document that declares a document type holds none that is read). */
     bool loadProgramFile (const juce::File& file);
 
     /** Where an editor at `current` goes when a state with `storedHeight` (0: none stored, 512

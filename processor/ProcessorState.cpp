@@ -1,5 +1,6 @@
 #include "processor/GlimmerdeepAudioProcessor.h"
 #include "processor/ParameterIds.h"
+#include "processor/ProgramText.h"
 
 // The host's state: the current program element as one line of XML text in JUCE's binary
 // frame ("VC2!", the text's length, the text, a zero byte).
@@ -55,13 +56,13 @@ std::unique_ptr<juce::XmlElement> GlimmerdeepAudioProcessor::readStateBlock (con
     // A length beyond the data is cut to the data. Text that stops before its element ends
     // is a block cut short: XML's reader would take the attributes before the cut and leave
     // the rest of the state behind, so such a block counts as unreadable.
-    const auto text = juce::String::fromUTF8 (static_cast<const char*> (data) + 8,
-                                              juce::jmin (sizeInBytes - 8, textLength));
+    const auto text = ProgramText::fromUtf8 (static_cast<const char*> (data) + 8,
+                                             juce::jmin (sizeInBytes - 8, textLength));
 
-    if (! text.trimEnd().endsWithChar ('>'))
+    if (! text.has_value() || ! text->trimEnd().endsWithChar ('>'))
         return {};
 
-    return juce::parseXML (text);
+    return ProgramText::parseOuterElement (*text);
 }
 
 //==============================================================================

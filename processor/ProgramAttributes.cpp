@@ -1,7 +1,9 @@
 #include "processor/ProgramAttributes.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace ProgramAttributes
 {
@@ -25,10 +27,18 @@ int readInteger (const juce::String& text) noexcept
 
 float readNormalisedValue (const juce::String& text) noexcept
 {
-    const auto value = text.getDoubleValue();
+    // Read as juce::String::getDoubleValue reads numbers (after blanks and a sign), but with
+    // the standard library's reader: JUCE's overflows an int on a long run of exponent digits.
+    const char* start = text.getCharPointer().findEndOfWhitespace().getAddress();
+    const char* end = start + std::strlen (start);
+
+    if (*start == '+')
+        ++start;
+
+    double value = 0.0;
 
     // A parameter must never hold a value outside its travel, or one that is not a number.
-    if (! std::isfinite (value))
+    if (std::from_chars (start, end, value).ec != std::errc() || ! std::isfinite (value))
         return 0.0f;
 
     return (float) juce::jlimit (0.0, 1.0, value);

@@ -25,7 +25,8 @@ namespace ProgramAttributes
         reader does, but never overflow. */
     int readInteger (const juce::String& text) noexcept;
 
-    /** A stored normalised value: the text read as a number and limited to 0 to 1. Text that
-        is not a finite number ("abc", "nan", "inf") reads as 0. */
+    /** A stored normalised value: the text's leading decimal number, after any blanks and
+        one sign, limited to 0 to 1. Text that is not a finite number ("abc", "nan", "inf",
+        "1e999") reads as 0. */
     float readNormalisedValue (const juce::String& text) noexcept;
 }

@@ -1,4 +1,5 @@
 #include "processor/GlimmerdeepAudioProcessor.h"
+#include "processor/ProgramText.h"
 
 // Program files ("*.pgm"): one program element as an XML document, the same element that the
 // host state holds, written with JUCE's default layout (a declaration, an empty line, the
@@ -14,7 +15,12 @@ bool GlimmerdeepAudioProcessor::saveProgramFile (const juce::File& file)
 bool GlimmerdeepAudioProcessor::loadProgramFile (const juce::File& file)
 {
     // Any XML document will do; a file that cannot be read or parsed changes nothing.
-    const auto program = juce::XmlDocument::parse (file);
+    const auto text = ProgramText::fromFile (file);
+
+    if (! text.has_value())
+        return false;
+
+    const auto program = ProgramText::parseOuterElement (*text);
 
     if (program == nullptr)
         return false;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, builds everything with the tests (and the
-# benchmarks, which it does not run), runs the concurrency tests under the thread sanitizer and
-# then every test through CTest on a virtual display. Prints one summary line unless something
-# fails.
+# benchmarks, which it does not run), runs the concurrency tests under the thread sanitizer,
+# then every test through CTest on a virtual display, then builds the fuzz targets with clang
+# (build/fuzz) and runs each for a short while (scripts/fuzz.sh runs them longer). Prints a
+# summary line per step unless something fails.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
@@ -33,3 +34,13 @@ if ! xvfb-run -a -s "-screen 0 1280x1024x24" \
     fail "tests failed (full log: $TEST_LOG)" "$TEST_LOG"
 fi
 grep -E "tests passed" "$TEST_LOG"
+
+# The fuzz targets: a clang build of their own with libFuzzer, address and undefined-behaviour
+# checks, holding only what the fuzzers link and reusing the release build's artwork.
+FUZZ_DIR="$PROJECT_DIR/build/fuzz"
+configure_build "$FUZZ_DIR" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS=-gline-tables-only -DGLIMMERDEEP_SANITIZER=fuzzer \
+    -DGLIMMERDEEP_BUILD_TESTS=ON -DGLIMMERDEEP_BUILD_FUZZERS=ON \
+    -DGLIMMERDEEP_ARTWORK_DIR="$BUILD_DIR/artwork"
+build_targets "$FUZZ_DIR" --target glimmerdeep_fuzzers
+"$PROJECT_DIR/scripts/fuzz.sh" 30

@@ -109,7 +109,10 @@ TEST_F (ProgramFiles, UnreadableFilesChangeNothing)
     const juce::File files[] = {
         fileWith ("text.pgm", "just some words"),
         fileWith ("empty.pgm", ""),
-        fileWith ("broken.pgm", "<?xml version=\"1.0\"?><Glimmerdeep_4 parDecay=\"0.5\">"),
+        fileWith ("declaration.pgm", "<?xml version=\"1.0\"?>\n"),
+        fileWith ("nameless.pgm", "<?xml version=\"1.0\"?>\n<>"),
+        fileWith ("declared.pgm", "<!DOCTYPE p [<!ENTITY n \"Named\">]><p programName=\"&n;\" parSpread=\"0.25\"/>"),
+        fileWith ("other-file.pgm", "<!doctype p SYSTEM \"/etc/hostname\"><p programName=\"&n;\"/>"),
         folder.getChildFile ("missing.pgm"),
         folder,
     };
@@ -126,6 +129,47 @@ TEST_F (ProgramFiles, UnreadableFilesChangeNothing)
         processor.programChanged = false;
         processor.loadProgramFile (file);
         EXPECT_FALSE (processor.programChanged) << file.getFileName();
+    }
+}
+
+TEST_F (ProgramFiles, TextThatIsNotUtf8ChangesNothing)
+{
+    // A lone lead byte inside the name, everything else a good program file.
+    const char bytes[] = "<?xml version=\"1.0\"?>\n<p programName=\"a\xef\" parSpread=\"0.25\"/>\n";
+    auto file = folder.getChildFile ("broken.pgm");
+    ASSERT_TRUE (file.replaceWithData (bytes, sizeof (bytes) - 1));
+
+    GlimmerdeepAudioProcessor processor;
+    const auto before = stateOf (processor);
+    processor.programChanged = false;
+
+    EXPECT_FALSE (processor.loadProgramFile (file));
+    EXPECT_FALSE (processor.programChanged);
+    EXPECT_EQ (stateOf (processor), before);
+}
+
+TEST_F (ProgramFiles, Utf16AndMarkedUtf8FilesAreRead)
+{
+    const juce::String text = juce::CharPointer_UTF8 ("<p programName=\"Caf\xc3\xa9\" parSpread=\"0.25\"/>");
+
+    juce::MemoryOutputStream utf16;
+    utf16.writeShort ((short) 0xfeff);
+    for (auto character : text)
+        utf16.writeShort ((short) character);
+
+    juce::MemoryOutputStream markedUtf8;
+    markedUtf8.write ("\xef\xbb\xbf", 3);
+    markedUtf8 << text;
+
+    for (auto* block : { &utf16, &markedUtf8 })
+    {
+        auto file = folder.getChildFile ("encoded.pgm");
+        ASSERT_TRUE (file.replaceWithData (block->getData(), block->getDataSize()));
+
+        GlimmerdeepAudioProcessor processor;
+        ASSERT_TRUE (processor.loadProgramFile (file));
+        EXPECT_EQ (processor.programName.get(), juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9")));
+        EXPECT_EQ (processor.parameters.getParameter ("parSpread")->getValue(), 0.25f);
     }
 }
 

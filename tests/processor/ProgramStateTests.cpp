@@ -136,9 +136,17 @@ TEST (HostState, MalformedBlocksChangeNothing)
     blocks.push_back ({ "length of the whole text, text cut short",
                         juce::MemoryBlock (good.getData(), good.getSize() / 2) });
     blocks.push_back ({ "element cut short", stateBlockOf ("<Glimmerdeep_4 uiHeight=\"1\" parDecay=") });
-    blocks.push_back ({ "unmatched tags", stateBlockOf ("<Glimmerdeep_4 uiHeight=\"1\">") });
+    blocks.push_back ({ "declaration only", stateBlockOf ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") });
     blocks.push_back ({ "no tag name", stateBlockOf ("<>") });
     blocks.push_back ({ "plain text", stateBlockOf ("hello") });
+    blocks.push_back ({ "a document type", stateBlockOf ("<!DOCTYPE x [<!ENTITY n \"a\">]><x programName=\"&n;\"/>") });
+
+    // The first letter of the program name made a lone lead byte: the rest of the text is intact.
+    auto notUtf8 = good;
+    const auto nameStart = 8 + goodText.indexOf ("programName=\"") + 13;
+    ASSERT_EQ (notUtf8[(size_t) nameStart], 'C');
+    notUtf8[(size_t) nameStart] = (char) 0xff;
+    blocks.push_back ({ "text that is not UTF-8", notUtf8 });
     auto zeroFirst = good;
     zeroFirst[8] = 0;
     blocks.push_back ({ "text starting with a zero byte", zeroFirst });
@@ -208,6 +216,17 @@ TEST (HostState, ElementWithoutAttributesChangesNothing)
 
     EXPECT_FALSE (processor.programChanged);
     EXPECT_EQ (stateOf (processor), before);
+}
+
+TEST (HostState, NothingInsideTheElementIsRead)
+{
+    // A processing instruction followed by text inside the element once sent the XML reader
+    // round in circles for ever; only the opening tag counts.
+    GlimmerdeepAudioProcessor processor;
+    applyState (processor, stateBlockOf ("<Glimmerdeep_4 programName=\"Outer\" parSpread=\"0.25\">><?\?>><inner programName=\"x\"/></Glimmerdeep_4>"));
+
+    EXPECT_EQ (processor.programName.get(), "Outer");
+    EXPECT_EQ (processor.parameters.getParameter ("parSpread")->getValue(), 0.25f);
 }
 
 TEST (HostState, AnimationFollowsTheParameterNotTheFlagAttribute)
@@ -285,6 +304,8 @@ TEST (StoredTexts, ValuesAreNumbersLimitedToTheNormalisedRange)
         { "0.5", 0.5f }, { "0.2257685214281082", 0.2257685214281082f }, { "1.0", 1.0f }, { "0.0", 0.0f },
         { "1.5", 1.0f }, { "-3", 0.0f }, { "1e300", 1.0f }, { "1e-300", 0.0f }, { " 0.25abc", 0.25f },
         { "abc", 0.0f }, { "", 0.0f }, { "nan", 0.0f }, { "-NaN", 0.0f }, { "inf", 0.0f }, { "-inf", 0.0f },
+        { "+0.75", 0.75f }, { ".5", 0.5f }, { "5e-1", 0.5f }, { "1e999", 0.0f }, { "1e-999", 0.0f },
+        { "0.5e30811111111111111111111111111", 0.0f },   // an exponent far too long to be a number
     };
 
     for (const auto& c : cases)
