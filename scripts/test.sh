@@ -27,8 +27,10 @@ if ! TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
 fi
 grep -q "PASSED" "$TSAN_LOG" || fail "no concurrency test ran under the thread sanitizer" "$TSAN_LOG"
 
+# One virtual display for every test; -noreset keeps the server from regenerating whenever its
+# last client leaves, which would drop a test process that connects at that very moment.
 TEST_LOG="$LOG_DIR/ctest.log"
-if ! xvfb-run -a -s "-screen 0 1280x1024x24" \
+if ! xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
         ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$JOBS" >"$TEST_LOG" 2>&1; then
     grep -E "tests passed|\*\*\*Failed|\*\*\*Exception|Timeout|Not Run" "$TEST_LOG" >&2 || true
     fail "tests failed (full log: $TEST_LOG)" "$TEST_LOG"
