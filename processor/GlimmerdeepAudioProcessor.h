@@ -73,13 +73,6 @@ public:
         element (a document that declares a document type holds none that is read). */
     bool loadProgramFile (const juce::File& file);
 
-    /** Where an editor at `current` goes when a state with `storedHeight` (0: none stored, 512
-        pixels then) is loaded: same position, that height, the width at `aspectRatio`. */
-    static juce::Rectangle<int> editorBoundsForStoredHeight (juce::Rectangle<int> current,
-                                                             int storedHeight, float aspectRatio);
-
-    /** The editor's fixed width-to-height ratio, from its 1024 x 1200 design. */
-    static constexpr float editorAspectRatio = 1024.0f / 1200.0f;
 
     //==============================================================================
     /** Called by the parameter tree, on the thread that made the change, whenever one of the
@@ -131,7 +124,8 @@ private:
     /** The program element in a host state block; nullptr when the block cannot be read. */
     static std::unique_ptr<juce::XmlElement> readStateBlock (const void* data, int sizeInBytes);
 
-    /** Gives an open editor the height stored with a restored state, at its aspect ratio. */
+    /** Gives an open editor the height stored with a restored state, at its aspect ratio
+        (512 pixels high when none is stored). Lives with the editor's code. */
     void resizeEditorToStoredHeight (juce::AudioProcessorEditor& editor) const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlimmerdeepAudioProcessor)

@@ -9,9 +9,6 @@ namespace
 {
     /** The first four bytes of a state block, "VC2!", read as a little-endian number. */
     constexpr juce::uint32 stateBlockMagic = 0x21324356;
-
-    /** The editor's height when the state stores none, in pixels. */
-    constexpr int defaultEditorHeight = 512;
 }
 
 void GlimmerdeepAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
@@ -63,18 +60,4 @@ std::unique_ptr<juce::XmlElement> GlimmerdeepAudioProcessor::readStateBlock (con
         return {};
 
     return ProgramText::parseOuterElement (*text);
-}
-
-//==============================================================================
-juce::Rectangle<int> GlimmerdeepAudioProcessor::editorBoundsForStoredHeight (juce::Rectangle<int> current,
-                                                                             int storedHeight, float aspectRatio)
-{
-    const int height = storedHeight != 0 ? storedHeight : defaultEditorHeight;
-    const int width = (int) ((float) height * aspectRatio);
-    return current.withSize (width, height);
-}
-
-void GlimmerdeepAudioProcessor::resizeEditorToStoredHeight (juce::AudioProcessorEditor& editor) const
-{
-    editor.setBounds (editorBoundsForStoredHeight (editor.getBounds(), uiHeight, editorAspectRatio));
 }

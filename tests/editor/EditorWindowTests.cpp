@@ -201,6 +201,25 @@ TEST_F (OnScreenEditorWindow, RemembersItsHeightOnlyWhileVisible)
     EXPECT_EQ (sizeOf (editor->open()), "768 x 900");
 }
 
+TEST_F (OnScreenEditorWindow, RestoringAHostStateResizesTheOpenEditor)
+{
+    show (600);
+
+    // States saved by another instance whose editor was 700 high, or that stored no height.
+    struct Case { int savedHeight; const char* size; };
+    for (const auto& c : { Case { 700, "597 x 700" }, Case { 0, "436 x 512" } })
+    {
+        GlimmerdeepAudioProcessor saver;
+        saver.uiHeight = c.savedHeight;
+        juce::MemoryBlock state;
+        saver.getStateInformation (state);
+
+        editor->processor.setStateInformation (state.getData(), (int) state.getSize());
+        EXPECT_EQ (sizeOf (view()), c.size) << "saved height " << c.savedHeight;
+        EXPECT_EQ (view().getPosition(), juce::Point<int>()) << "the editor moved";
+    }
+}
+
 TEST_F (OnScreenEditorWindow, RestoredHeightResizesTheOpenEditor)
 {
     show (600);

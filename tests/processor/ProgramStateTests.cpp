@@ -312,18 +312,3 @@ TEST (StoredTexts, ValuesAreNumbersLimitedToTheNormalisedRange)
         EXPECT_EQ (ProgramAttributes::readNormalisedValue (c.text), c.expected) << "\"" << c.text << "\"";
 }
 
-//==============================================================================
-TEST (EditorSizeFromState, StoredHeightAtTheEditorsAspectRatio)
-{
-    const juce::Rectangle<int> current { 30, 40, 500, 600 };
-
-    struct Case { int storedHeight; int width; int height; };
-    const Case cases[] = { { 0, 436, 512 }, { 1200, 1024, 1200 }, { 600, 512, 600 }, { 320, 273, 320 } };
-
-    for (const auto& c : cases)
-    {
-        const auto bounds = GlimmerdeepAudioProcessor::editorBoundsForStoredHeight (
-            current, c.storedHeight, GlimmerdeepAudioProcessor::editorAspectRatio);
-        EXPECT_EQ (bounds, juce::Rectangle<int> (30, 40, c.width, c.height)) << c.storedHeight;
-    }
-}
