@@ -48,7 +48,7 @@ namespace
                      { "parWet", "0.4375000298023224" }, { "parBeats", "0.0" }, { "parAnimate", "1.0" },
                      { "parCategory", "0.0" }, { "parCrossFeed", "1.0" } }),
 
-            hall ("Concert Bright", "A concert hall with open, shining treble and a clear two-and-a-half-second tail.")
+            hall ("Concert Bright", "A concert hall with open, shining treble and a clear three-second tail.")
                 .decay (2.8f).size (0.62f).cuts (80, 18000).damping (0.30f, 0.12f).preDelay (22).levels (0, -13).crossed(),
             hall ("Concert Hall", "The classic warm hall: three seconds, soft top end, the orchestra a little way off.")
                 .decay (3.0f).size (0.65f).cuts (50, 11000).damping (0.50f, 0.10f).preDelay (25).levels (0, -13).crossed().animating(),
@@ -56,7 +56,7 @@ namespace
                 .decay (3.5f).size (0.50f).cuts (90, 12000).damping (0.45f, 0.20f).preDelay (8).echo (140, 35, -18, 1.0f),
             hall ("Empty Apartment", "Bare walls and floorboards: a short, slightly boxy, honest room.")
                 .decay (1.1f).size (0.35f).cuts (120, 13000).damping (0.35f, 0.25f).preDelay (6).levels (0, -12),
-            hall ("Guitar Room", "A live wooden room for amps and acoustics: under a second, warm and wide.")
+            hall ("Guitar Room", "A live wooden room for amps and acoustics: about a second, warm and wide.")
                 .decay (0.9f).size (0.38f).cuts (100, 9000).damping (0.50f, 0.20f).preDelay (12).levels (0, -10).crossed(),
             hall ("Hall - Bright", "A mid-sized hall that keeps its sparkle all the way down.")
                 .decay (2.4f).size (0.60f).cuts (120, 20000).damping (0.25f, 0.20f).preDelay (18).levels (0, -13),
@@ -71,13 +71,13 @@ namespace
                 .decay (3.2f).size (0.70f).cuts (90, 12000).damping (0.40f, 0.18f).preDelay (35).levels (0, -15).animating(),
             hall ("Office", "Carpet, ceiling tiles and desks: a short, dry, dull room.")
                 .decay (0.4f).size (0.30f).cuts (150, 7000).damping (0.60f, 0.30f).preDelay (4).levels (0, -14).withoutMonoSwitch(),
-            hall ("Room", "A plain medium room: natural, neutral, just under a second.")
+            hall ("Room", "A plain medium room: natural, neutral, about a second.")
                 .decay (0.8f).size (0.40f).cuts (80, 12000).damping (0.45f, 0.18f).preDelay (8).levels (0, -12),
             hall ("Room - Bright", "The medium room with hard surfaces: crisp and present.")
                 .decay (0.9f).size (0.40f).cuts (120, 19000).damping (0.25f, 0.22f).preDelay (8).levels (0, -12),
             hall ("Room - damped", "The medium room with soft furnishings: rounded and dark.")
                 .decay (0.8f).size (0.40f).cuts (80, 6000).damping (0.65f, 0.20f).preDelay (8).levels (0, -11),
-            hall ("Room - small", "A small room: a brief sense of walls close by, gone in a quarter of a second.")
+            hall ("Room - small", "A small room: a brief sense of walls close by, gone in half a second.")
                 .decay (0.25f).size (0.25f).cuts (120, 11000).damping (0.45f, 0.22f).preDelay (2).levels (0, -11),
             hall ("Shiny corridor", "A long hard corridor: bright flutter bouncing between the walls.")
                 .decay (1.8f).size (0.45f).cuts (150, 18000).damping (0.25f, 0.20f).preDelay (5).levels (0, -13)
@@ -102,7 +102,7 @@ namespace
                 .shift (0.12f).crossed().animating(),
             space ("Lush Choir Pad", "A long, smooth, warm bloom that turns voices into a pad.")
                 .decay (8.0f).size (0.75f).cuts (120, 10000).damping (0.50f, 0.20f).preDelay (40).levels (0, -10).crossed().animating(),
-            space ("Massive cave", "Deep underground: ten dark seconds with distant returns from the far walls.")
+            space ("Massive cave", "Deep underground: eight dark seconds with distant returns from the far walls.")
                 .decay (10.0f).size (0.95f).cuts (40, 7000).damping (0.60f, 0.05f).preDelay (90).levels (0, -12)
                 .echo (650, 35, -14, 0.5f).animating(),
             space ("Metal room", "A small steel chamber: tight, ringing, metallic resonances.")
@@ -114,7 +114,7 @@ namespace
                 .decay (0.2f).size (0.20f).cuts (150, 12000).damping (0.45f, 0.15f).preDelay (1).levels (0, -10).withoutMonoSwitch(),
 
             given ("Piano Classic", C::spaces,
-                   "A long, glassy shimmer above the piano, its body kept dry, with sixteenth-note "
+                   "A glassy shimmer above the piano, its body kept dry, with sixteenth-note "
                    "repeats locked to the tempo.",
                    { { "parHighCut", "0.4595248699188232" }, { "parDecay", "0.6094902753829956" },
                      { "parEchoDelay", "0.5421748161315918" }, { "parEchoDelayBPM", "0.3333333432674408" },
@@ -169,7 +169,7 @@ namespace
                 .echo (120, 40, -14, 0.0f),
             effect ("Drone Maker", "Almost endless: holds a chord for half a minute and more.")
                 .decay (60.0f).size (0.90f).cuts (80, 8000).damping (0.45f, 0.12f).preDelay (0).levels (-6, -10).crossed().animating(),
-            effect ("Gated", "The classic gated reverb: a dense, full burst that stops dead after a quarter of a second.")
+            effect ("Gated", "The classic gated reverb: a dense, full burst that stops dead after half a second.")
                 .decay (0.3f).size (0.72f).cuts (150, 12000).damping (0.30f, 0.20f).preDelay (0).levels (0, -8),
             effect ("Gated Kick", "A short, fat gated burst for kick drums, keeping the low end.")
                 .decay (0.25f).size (0.60f).cuts (30, 5000).damping (0.40f, 0.05f).preDelay (0).levels (0, -8),
