@@ -22,7 +22,9 @@ std::unique_ptr<PresetBank> PresetBank::fromDocument (const char* documentText)
 //==============================================================================
 juce::XmlElement* PresetBank::getProgram (int index) const
 {
-    return presets->getChildElement (index);
+    // Every index below 0 means the first program; clamping first keeps JUCE's walk along the
+    // children from counting down past the smallest int.
+    return presets->getChildElement (juce::jmax (0, index));
 }
 
 juce::String PresetBank::getProgramName (int index) const

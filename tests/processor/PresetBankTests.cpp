@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "processor/FactoryPresetsXml.h"
 #include "processor/GlimmerdeepAudioProcessor.h"
 #include "processor/PresetBank.h"
@@ -101,6 +103,7 @@ TEST (PresetBank, LookupsByPosition)
         { 0,   "Church Ambience", 0.0 },
         { -1,  "Church Ambience", 0.0 },   // below 0: the first program
         { -5,  "Church Ambience", 0.0 },
+        { std::numeric_limits<int>::min(), "Church Ambience", 0.0 },   // as a damaged state may name it
         { 19,  "Echo Harp",       0.5 },
         { 38,  "Bass Flypass",    1.0 },
         { 63,  "Tiny in a Box",   1.0 },
