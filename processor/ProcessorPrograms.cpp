@@ -1,4 +1,5 @@
 #include "processor/GlimmerdeepAudioProcessor.h"
+#include "processor/ProgramAttributes.h"
 
 // The factory programs as the host's program list and program parameter see them; the
 // editor's menu, program buttons and name field use the same five operations.
@@ -37,5 +38,5 @@ void GlimmerdeepAudioProcessor::changeProgramName (int index, const juce::String
     programName = newName;
 
     if (auto* program = factoryPresets->getProgram (index))
-        program->setAttribute ("programName", newName);
+        program->setAttribute (ProgramAttributes::programName, newName);
 }
