@@ -194,8 +194,10 @@ TEST_F (FactoryDocument, SwitchesAndStepsTakeOnlyTheirValues)
         for (const auto& [attribute, allowed] : valueSets)
         {
             if (program->hasAttribute (attribute))
+            {
                 EXPECT_EQ (allowed.count (program->getStringAttribute (attribute)), 1u)
                     << attribute << "=\"" << program->getStringAttribute (attribute) << "\" in " << name;
+            }
         }
 
         if (program->getStringAttribute ("parBeats") == "1.0")  beatSynced.insert (name);
