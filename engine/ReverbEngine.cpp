@@ -8,13 +8,6 @@
 namespace
 {
     using namespace ReverbMaths;
-
-    template <typename Setting>
-    void setBoth (Setting (&pair)[2], double value) noexcept
-    {
-        pair[0] = value;
-        pair[1] = value;
-    }
 }
 
 ReverbEngine::ReverbEngine (GlimmerdeepAudioProcessor& owner)
