@@ -96,20 +96,6 @@ namespace
         return {};
     }
 
-    Layout::Box buttonPlace (const char* name)
-    {
-        for (const auto& place : Layout::switches)
-            if (juce::String (place.name) == name)
-                return place.bounds;
-
-        for (const auto& place : Layout::buttons)
-            if (juce::String (place.name) == name)
-                return place.bounds;
-
-        jassertfalse;
-        return {};
-    }
-
     /** An embedded image, decoded once per process: a second editor takes it from JUCE's cache. */
     juce::Image embeddedImage (const char* data, int size)
     {
@@ -179,10 +165,10 @@ EditorBase::EditorBase (GlimmerdeepAudioProcessor& processorToControl)
     rotary (pitchSlider,        ID::pitch);
     rotary (preDelaySlider,     ID::preDelay);
 
-    setupSwitch (echoBounceSwitch, ID::echoBounce, bounceOffImage, bounceOnImage);
-    setupSwitch (crossOverSwitch,  ID::crossOver,  switchOffImage, switchOnImage);
-    setupSwitch (monoSwitch,       ID::mono,       switchOffImage, switchOnImage);
-    setupSwitch (dryToggleSwitch,  ID::dryToggle,  dryOffImage,    dryOnImage);
+    setupSwitch (echoBounceSwitch, Layout::echoBounceSwitch, bounceOffImage, bounceOnImage);
+    setupSwitch (crossOverSwitch,  Layout::crossOverSwitch,  switchOffImage, switchOnImage);
+    setupSwitch (monoSwitch,       Layout::monoSwitch,       switchOffImage, switchOnImage);
+    setupSwitch (dryToggleSwitch,  Layout::dryToggleSwitch,  dryOffImage,    dryOnImage);
 
     rotary (drySlider, ID::dry);
     rotary (wetSlider, ID::wet);
@@ -210,9 +196,9 @@ EditorBase::EditorBase (GlimmerdeepAudioProcessor& processorToControl)
     programNameLabel.setName (programNameComponentName);
     addAndMakeVisible (programNameLabel);
 
-    setupButton (menuButton,       Layout::menuButton.name,       menuImage,       menuDownImage,          menuButtonHoverOverlay);
-    setupButton (presetUpButton,   Layout::presetUpButton.name,   presetUpImage,   presetUpPressedImage,   presetButtonHoverOverlay);
-    setupButton (presetDownButton, Layout::presetDownButton.name, presetDownImage, presetDownPressedImage, presetButtonHoverOverlay);
+    setupButton (menuButton,       Layout::menuButton,       menuImage,       menuDownImage,          menuButtonHoverOverlay);
+    setupButton (presetUpButton,   Layout::presetUpButton,   presetUpImage,   presetUpPressedImage,   presetButtonHoverOverlay);
+    setupButton (presetDownButton, Layout::presetDownButton, presetDownImage, presetDownPressedImage, presetButtonHoverOverlay);
 
     // The box shows the category of the current settings; its attachment selects that item,
     // and nothing else does, so opening the editor changes no parameter.
@@ -231,7 +217,7 @@ EditorBase::EditorBase (GlimmerdeepAudioProcessor& processorToControl)
     mainPanel->setName (mainPanelComponentName);
     addAndMakeVisible (*mainPanel);
 
-    setupSwitch (beatsSwitch, ID::beats, beatsOffImage, beatsOnImage);
+    setupSwitch (beatsSwitch, Layout::beatsSwitch, beatsOffImage, beatsOnImage);
     showEchoTimeControlFor (beatsSwitch.getToggleState());
 
     // Every mouse event inside the editor, whichever control it is for, reaches this panel.
@@ -280,7 +266,7 @@ void EditorBase::setupSlider (juce::Slider& slider, const juce::String& paramete
     sliderAttachments.add (new Attachments::SliderAttachment (processor.parameters, parameterID, slider));
 }
 
-void EditorBase::setupSwitch (juce::ImageButton& button, const char* parameterID,
+void EditorBase::setupSwitch (juce::ImageButton& button, const Layout::ButtonPlace& place,
                               const juce::Image& offImage, const juce::Image& onImage)
 {
     // Off shows the off face, also under the mouse; pressed or on shows the lit face. The
@@ -292,18 +278,19 @@ void EditorBase::setupSwitch (juce::ImageButton& button, const char* parameterID
                       0.0f);
     button.setClickingTogglesState (true);
     button.setToggleState (true, juce::dontSendNotification);
-    button.setBounds (toBounds (buttonPlace (parameterID)));
-    button.setName (parameterID);
+    button.setBounds (toBounds (place.bounds));
+    button.setName (place.name);
     button.addListener (this);
     addAndMakeVisible (button);
 
     // The attachment turns the switch on for a value of 0.5 or more and off below, telling
     // this panel when that changes the switch; a click sets the parameter to 1 or 0.
-    buttonAttachments.add (new Attachments::ButtonAttachment (processor.parameters, parameterID, button));
+    buttonAttachments.add (new Attachments::ButtonAttachment (processor.parameters, place.name, button));
 }
 
-void EditorBase::setupButton (juce::ImageButton& button, const char* name, const juce::Image& normalImage,
-                              const juce::Image& downImage, juce::Colour overlayUnderMouse)
+void EditorBase::setupButton (juce::ImageButton& button, const Layout::ButtonPlace& place,
+                              const juce::Image& normalImage, const juce::Image& downImage,
+                              juce::Colour overlayUnderMouse)
 {
     button.setImages (true, true, false,
                       normalImage, 1.0f, {},
@@ -312,8 +299,8 @@ void EditorBase::setupButton (juce::ImageButton& button, const char* name, const
                       0.0f);
     button.setClickingTogglesState (false);
     button.addListener (this);
-    button.setBounds (toBounds (buttonPlace (name)));
-    button.setName (name);
+    button.setBounds (toBounds (place.bounds));
+    button.setName (place.name);
     addAndMakeVisible (button);
 }
 
