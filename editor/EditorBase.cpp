@@ -1,6 +1,6 @@
 #include "editor/EditorBase.h"
 
-#include "editor/EditorLayout.h"
+#include "editor/LayoutRectangles.h"
 #include "editor/ValueText.h"
 #include "processor/GlimmerdeepAudioProcessor.h"
 #include "processor/ParameterIds.h"
@@ -81,11 +81,6 @@ namespace
     }
 
     //==============================================================================
-    juce::Rectangle<int> toBounds (Layout::Box box)
-    {
-        return { box.x, box.y, box.width, box.height };
-    }
-
     Layout::Box rotaryPlace (const char* parameterID)
     {
         for (const auto& place : Layout::rotaries)
@@ -174,12 +169,12 @@ EditorBase::EditorBase (GlimmerdeepAudioProcessor& processorToControl)
     rotary (wetSlider, ID::wet);
 
     leftMeter = std::make_unique<Meter> (processor, 0);
-    leftMeter->setBounds (toBounds (Layout::leftMeter));
+    leftMeter->setBounds (Layout::toRectangle (Layout::leftMeter));
     leftMeter->setName (leftMeterComponentName);
     addAndMakeVisible (*leftMeter);
 
     rightMeter = std::make_unique<Meter> (processor, 1);
-    rightMeter->setBounds (toBounds (Layout::rightMeter));
+    rightMeter->setBounds (Layout::toRectangle (Layout::rightMeter));
     rightMeter->setName (rightMeterComponentName);
     addAndMakeVisible (*rightMeter);
 
@@ -190,7 +185,7 @@ EditorBase::EditorBase (GlimmerdeepAudioProcessor& processorToControl)
     // The look draws the name in the embedded face; this font is the one the name is typed in.
     programNameLabel.setFont (juce::Font (programNameFontHeight, juce::Font::plain));
     programNameLabel.setText (processor.programName.get(), juce::dontSendNotification);
-    programNameLabel.setBounds (toBounds (Layout::programName));
+    programNameLabel.setBounds (Layout::toRectangle (Layout::programName));
     programNameLabel.addListener (this);
     programNameLabel.setLookAndFeel (textLook.get());
     programNameLabel.setName (programNameComponentName);
@@ -208,12 +203,12 @@ EditorBase::EditorBase (GlimmerdeepAudioProcessor& processorToControl)
     categoryBox.setJustificationType (juce::Justification::centred);
     comboBoxAttachments.add (new Attachments::ComboBoxAttachment (processor.parameters, ID::category, categoryBox));
     categoryBox.setLookAndFeel (textLook.get());
-    categoryBox.setBounds (toBounds (Layout::categoryBox));
+    categoryBox.setBounds (Layout::toRectangle (Layout::categoryBox));
     categoryBox.addListener (this);
     categoryBox.setName (ID::category);
     addAndMakeVisible (categoryBox);
 
-    mainPanel->setBounds (toBounds (Layout::display));
+    mainPanel->setBounds (Layout::toRectangle (Layout::display));
     mainPanel->setName (mainPanelComponentName);
     addAndMakeVisible (*mainPanel);
 
@@ -278,7 +273,7 @@ void EditorBase::setupSwitch (juce::ImageButton& button, const Layout::ButtonPla
                       0.0f);
     button.setClickingTogglesState (true);
     button.setToggleState (true, juce::dontSendNotification);
-    button.setBounds (toBounds (place.bounds));
+    button.setBounds (Layout::toRectangle (place.bounds));
     button.setName (place.name);
     button.addListener (this);
     addAndMakeVisible (button);
@@ -299,7 +294,7 @@ void EditorBase::setupButton (juce::ImageButton& button, const Layout::ButtonPla
                       0.0f);
     button.setClickingTogglesState (false);
     button.addListener (this);
-    button.setBounds (toBounds (place.bounds));
+    button.setBounds (Layout::toRectangle (place.bounds));
     button.setName (place.name);
     addAndMakeVisible (button);
 }
