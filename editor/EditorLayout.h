@@ -58,6 +58,10 @@ namespace EditorLayout
     inline constexpr Size designSize { 1024, 1200 };
     inline constexpr Box panel { 0, 0, designSize.width, designSize.height };
 
+    /** The smallest width the editor window takes, in pixels: everything on the panel, the
+        captions included, must still read there. */
+    inline constexpr int smallestWidth = 320;
+
     /** The animated display; the background frames it. */
     inline constexpr Box display { 24, 24, 976, 402 };
 
