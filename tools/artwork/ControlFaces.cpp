@@ -123,8 +123,9 @@ namespace ControlFaces
     {
         auto image = blankImage (EditorLayout::crossOverSwitch.imageSize);
         juce::Graphics g (image);
-        paintKey (g, EditorLayout::toRectangle<float> (switchFace), offOrOn (on));
-        paintLegend (g, fonts, offOrOnWord (on), EditorLayout::toRectangle<float> (switchFace), 28.0f, offOrOn (on));
+        const auto face = EditorLayout::toRectangle<float> (switchFace);
+        paintKey (g, face, offOrOn (on));
+        paintLegend (g, fonts, offOrOnWord (on), face, 28.0f, offOrOn (on));
         return image;
     }
 
@@ -132,8 +133,9 @@ namespace ControlFaces
     {
         auto image = blankImage (EditorLayout::dryToggleSwitch.imageSize);
         juce::Graphics g (image);
-        paintKey (g, EditorLayout::toRectangle<float> (dryFace), offOrOn (on));
-        paintLegend (g, fonts, offOrOnWord (on), EditorLayout::toRectangle<float> (dryFace), 24.0f, offOrOn (on));
+        const auto face = EditorLayout::toRectangle<float> (dryFace);
+        paintKey (g, face, offOrOn (on));
+        paintLegend (g, fonts, offOrOnWord (on), face, 24.0f, offOrOn (on));
         return image;
     }
 
@@ -142,8 +144,9 @@ namespace ControlFaces
         auto image = blankImage (EditorLayout::beatsSwitch.imageSize);
         juce::Graphics g (image);
         const auto state = on ? KeyState::lit : KeyState::dim;
-        paintKey (g, EditorLayout::toRectangle<float> (beatsFace), state);
-        paintLegend (g, fonts, "Beats", EditorLayout::toRectangle<float> (beatsFace), 26.0f, state);
+        const auto face = EditorLayout::toRectangle<float> (beatsFace);
+        paintKey (g, face, state);
+        paintLegend (g, fonts, "Beats", face, 26.0f, state);
         return image;
     }
 
