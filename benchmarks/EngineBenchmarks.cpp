@@ -11,15 +11,11 @@ namespace
 {
     constexpr int numDiffusers = 16;
 
-    /** A processor with every parameter announced at its current value, prepared, and with a
-        second of sound already through it so that the lines are full. */
+    /** A processor with its first program, prepared, and with a second of sound already
+        through it so that the lines are full. */
     std::unique_ptr<GlimmerdeepAudioProcessor> preparedProcessor (double sampleRate, int blockSize)
     {
         auto processor = std::make_unique<GlimmerdeepAudioProcessor>();
-
-        for (auto* parameter : processor->getParameters())
-            parameter->setValueNotifyingHost (parameter->getValue());
-
         processor->setRateAndBufferSizeDetails (sampleRate, blockSize);
         processor->prepareToPlay (sampleRate, blockSize);
 

@@ -1,6 +1,6 @@
 #include "editor/EditorBase.h"
 
-#include "editor/EditorLayout.h"
+#include "editor/LayoutRectangles.h"
 #include "editor/ValueText.h"
 #include "processor/GlimmerdeepAudioProcessor.h"
 #include "processor/ParameterIds.h"
@@ -81,29 +81,10 @@ namespace
     }
 
     //==============================================================================
-    juce::Rectangle<int> toBounds (Layout::Box box)
-    {
-        return { box.x, box.y, box.width, box.height };
-    }
-
     Layout::Box rotaryPlace (const char* parameterID)
     {
         for (const auto& place : Layout::rotaries)
             if (juce::String (place.parameterId) == parameterID)
-                return place.bounds;
-
-        jassertfalse;
-        return {};
-    }
-
-    Layout::Box buttonPlace (const char* name)
-    {
-        for (const auto& place : Layout::switches)
-            if (juce::String (place.name) == name)
-                return place.bounds;
-
-        for (const auto& place : Layout::buttons)
-            if (juce::String (place.name) == name)
                 return place.bounds;
 
         jassertfalse;
@@ -179,21 +160,21 @@ EditorBase::EditorBase (GlimmerdeepAudioProcessor& processorToControl)
     rotary (pitchSlider,        ID::pitch);
     rotary (preDelaySlider,     ID::preDelay);
 
-    setupSwitch (echoBounceSwitch, ID::echoBounce, bounceOffImage, bounceOnImage);
-    setupSwitch (crossOverSwitch,  ID::crossOver,  switchOffImage, switchOnImage);
-    setupSwitch (monoSwitch,       ID::mono,       switchOffImage, switchOnImage);
-    setupSwitch (dryToggleSwitch,  ID::dryToggle,  dryOffImage,    dryOnImage);
+    setupSwitch (echoBounceSwitch, Layout::echoBounceSwitch, bounceOffImage, bounceOnImage);
+    setupSwitch (crossOverSwitch,  Layout::crossOverSwitch,  switchOffImage, switchOnImage);
+    setupSwitch (monoSwitch,       Layout::monoSwitch,       switchOffImage, switchOnImage);
+    setupSwitch (dryToggleSwitch,  Layout::dryToggleSwitch,  dryOffImage,    dryOnImage);
 
     rotary (drySlider, ID::dry);
     rotary (wetSlider, ID::wet);
 
     leftMeter = std::make_unique<Meter> (processor, 0);
-    leftMeter->setBounds (toBounds (Layout::leftMeter));
+    leftMeter->setBounds (Layout::toRectangle (Layout::leftMeter));
     leftMeter->setName (leftMeterComponentName);
     addAndMakeVisible (*leftMeter);
 
     rightMeter = std::make_unique<Meter> (processor, 1);
-    rightMeter->setBounds (toBounds (Layout::rightMeter));
+    rightMeter->setBounds (Layout::toRectangle (Layout::rightMeter));
     rightMeter->setName (rightMeterComponentName);
     addAndMakeVisible (*rightMeter);
 
@@ -204,15 +185,15 @@ EditorBase::EditorBase (GlimmerdeepAudioProcessor& processorToControl)
     // The look draws the name in the embedded face; this font is the one the name is typed in.
     programNameLabel.setFont (juce::Font (programNameFontHeight, juce::Font::plain));
     programNameLabel.setText (processor.programName.get(), juce::dontSendNotification);
-    programNameLabel.setBounds (toBounds (Layout::programName));
+    programNameLabel.setBounds (Layout::toRectangle (Layout::programName));
     programNameLabel.addListener (this);
     programNameLabel.setLookAndFeel (textLook.get());
     programNameLabel.setName (programNameComponentName);
     addAndMakeVisible (programNameLabel);
 
-    setupButton (menuButton,       Layout::menuButton.name,       menuImage,       menuDownImage,          menuButtonHoverOverlay);
-    setupButton (presetUpButton,   Layout::presetUpButton.name,   presetUpImage,   presetUpPressedImage,   presetButtonHoverOverlay);
-    setupButton (presetDownButton, Layout::presetDownButton.name, presetDownImage, presetDownPressedImage, presetButtonHoverOverlay);
+    setupButton (menuButton,       Layout::menuButton,       menuImage,       menuDownImage,          menuButtonHoverOverlay);
+    setupButton (presetUpButton,   Layout::presetUpButton,   presetUpImage,   presetUpPressedImage,   presetButtonHoverOverlay);
+    setupButton (presetDownButton, Layout::presetDownButton, presetDownImage, presetDownPressedImage, presetButtonHoverOverlay);
 
     // The box shows the category of the current settings; its attachment selects that item,
     // and nothing else does, so opening the editor changes no parameter.
@@ -222,16 +203,16 @@ EditorBase::EditorBase (GlimmerdeepAudioProcessor& processorToControl)
     categoryBox.setJustificationType (juce::Justification::centred);
     comboBoxAttachments.add (new Attachments::ComboBoxAttachment (processor.parameters, ID::category, categoryBox));
     categoryBox.setLookAndFeel (textLook.get());
-    categoryBox.setBounds (toBounds (Layout::categoryBox));
+    categoryBox.setBounds (Layout::toRectangle (Layout::categoryBox));
     categoryBox.addListener (this);
     categoryBox.setName (ID::category);
     addAndMakeVisible (categoryBox);
 
-    mainPanel->setBounds (toBounds (Layout::display));
+    mainPanel->setBounds (Layout::toRectangle (Layout::display));
     mainPanel->setName (mainPanelComponentName);
     addAndMakeVisible (*mainPanel);
 
-    setupSwitch (beatsSwitch, ID::beats, beatsOffImage, beatsOnImage);
+    setupSwitch (beatsSwitch, Layout::beatsSwitch, beatsOffImage, beatsOnImage);
     showEchoTimeControlFor (beatsSwitch.getToggleState());
 
     // Every mouse event inside the editor, whichever control it is for, reaches this panel.
@@ -280,7 +261,7 @@ void EditorBase::setupSlider (juce::Slider& slider, const juce::String& paramete
     sliderAttachments.add (new Attachments::SliderAttachment (processor.parameters, parameterID, slider));
 }
 
-void EditorBase::setupSwitch (juce::ImageButton& button, const char* parameterID,
+void EditorBase::setupSwitch (juce::ImageButton& button, const Layout::ButtonPlace& place,
                               const juce::Image& offImage, const juce::Image& onImage)
 {
     // Off shows the off face, also under the mouse; pressed or on shows the lit face. The
@@ -292,18 +273,19 @@ void EditorBase::setupSwitch (juce::ImageButton& button, const char* parameterID
                       0.0f);
     button.setClickingTogglesState (true);
     button.setToggleState (true, juce::dontSendNotification);
-    button.setBounds (toBounds (buttonPlace (parameterID)));
-    button.setName (parameterID);
+    button.setBounds (Layout::toRectangle (place.bounds));
+    button.setName (place.name);
     button.addListener (this);
     addAndMakeVisible (button);
 
     // The attachment turns the switch on for a value of 0.5 or more and off below, telling
     // this panel when that changes the switch; a click sets the parameter to 1 or 0.
-    buttonAttachments.add (new Attachments::ButtonAttachment (processor.parameters, parameterID, button));
+    buttonAttachments.add (new Attachments::ButtonAttachment (processor.parameters, place.name, button));
 }
 
-void EditorBase::setupButton (juce::ImageButton& button, const char* name, const juce::Image& normalImage,
-                              const juce::Image& downImage, juce::Colour overlayUnderMouse)
+void EditorBase::setupButton (juce::ImageButton& button, const Layout::ButtonPlace& place,
+                              const juce::Image& normalImage, const juce::Image& downImage,
+                              juce::Colour overlayUnderMouse)
 {
     button.setImages (true, true, false,
                       normalImage, 1.0f, {},
@@ -312,8 +294,8 @@ void EditorBase::setupButton (juce::ImageButton& button, const char* name, const
                       0.0f);
     button.setClickingTogglesState (false);
     button.addListener (this);
-    button.setBounds (toBounds (buttonPlace (name)));
-    button.setName (name);
+    button.setBounds (Layout::toRectangle (place.bounds));
+    button.setName (place.name);
     addAndMakeVisible (button);
 }
 

@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "editor/EditorLayout.h"
 #include "editor/EditorTextButton.h"
 #include "editor/MainPanel.h"
 #include "editor/Meter.h"
@@ -146,13 +147,14 @@ private:
         and its attachment to the parameter with the given ID. */
     void setupSlider (juce::Slider& slider, const juce::String& parameterID, int x, int y);
 
-    /** Images, behaviour, place and attachment of a switch; places come from EditorLayout. */
-    void setupSwitch (juce::ImageButton& button, const char* parameterID,
+    /** Images, behaviour, place and attachment of a switch, named after its parameter. */
+    void setupSwitch (juce::ImageButton& button, const EditorLayout::ButtonPlace& place,
                       const juce::Image& offImage, const juce::Image& onImage);
 
-    /** Images, overlay colour under the mouse and place of a plain (non-toggling) button. */
-    void setupButton (juce::ImageButton& button, const char* name, const juce::Image& normalImage,
-                      const juce::Image& downImage, juce::Colour overlayUnderMouse);
+    /** Images, overlay colour under the mouse, name and place of a plain (non-toggling) button. */
+    void setupButton (juce::ImageButton& button, const EditorLayout::ButtonPlace& place,
+                      const juce::Image& normalImage, const juce::Image& downImage,
+                      juce::Colour overlayUnderMouse);
 
     /** Shows the echo-time control of the unit the beats switch selects and hides the other. */
     void showEchoTimeControlFor (bool echoInBeats);

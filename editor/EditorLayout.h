@@ -1,5 +1,7 @@
 #pragma once
 
+#include "processor/ParameterIds.h"
+
 #include <array>
 
 /**
@@ -9,7 +11,7 @@
     paints the knob faces, switch mounts, captions, frames and wells of the background at
     the same rectangles. Both include this file, so the picture and the controls cannot
     drift apart. Plain constants and small pure functions only: no JUCE, so the tool, the
-    editor and the tests can all share it.
+    editor and the tests can all share it. Controls are named by their parameters' IDs.
 */
 namespace EditorLayout
 {
@@ -55,6 +57,10 @@ namespace EditorLayout
     /** The design size: the background image's size and the editor's largest size. */
     inline constexpr Size designSize { 1024, 1200 };
     inline constexpr Box panel { 0, 0, designSize.width, designSize.height };
+
+    /** The smallest width the editor window takes, in pixels: everything on the panel, the
+        captions included, must still read there. */
+    inline constexpr int smallestWidth = 320;
 
     /** The animated display; the background frames it. */
     inline constexpr Box display { 24, 24, 976, 402 };
@@ -104,20 +110,20 @@ namespace EditorLayout
         milliseconds and in beats share one place; only one of them is ever visible. The dry
         control's caption sits to the left, beside the dry switch. */
     inline constexpr std::array<RotaryPlace, 14> rotaries {{
-        { "parHighCut",      rotaryAt (26, 475),  "High Cut",     captionBelow (rotaryAt (26, 475)) },
-        { "parHighDamp",     rotaryAt (218, 475), "High Damp",    captionBelow (rotaryAt (218, 475)) },
-        { "parDecay",        rotaryAt (442, 475), "Decay",        captionBelow (rotaryAt (442, 475)) },
-        { "parEchoDelay",    rotaryAt (666, 475), "Echo time",    captionBelow (rotaryAt (666, 475)) },
-        { "parEchoDelayBPM", rotaryAt (666, 475), "Echo time",    captionBelow (rotaryAt (666, 475)) },
-        { "parEchoFeedback", rotaryAt (858, 475), "Feedback",     captionBelow (rotaryAt (858, 475)) },
-        { "parEchoGain",     rotaryAt (858, 675), "Echo Gain",    captionBelow (rotaryAt (858, 675)) },
-        { "parLowCut",       rotaryAt (26, 675),  "Low Cut",      captionBelow (rotaryAt (26, 675)) },
-        { "parLowDamp",      rotaryAt (218, 675), "Low Damp",     captionBelow (rotaryAt (218, 675)) },
-        { "parSpread",       rotaryAt (442, 675), "Spread",       captionBelow (rotaryAt (442, 675)) },
-        { "parPitch",        rotaryAt (218, 875), "Pitch effect", captionBelow (rotaryAt (218, 875)) },
-        { "parGlmDelay",     rotaryAt (442, 875), "Delay",        captionBelow (rotaryAt (442, 875)) },
-        { "parDry",          rotaryAt (666, 875), "Dry",          { 672, 1016, 88, 30 } },
-        { "parWet",          rotaryAt (858, 875), "Wet",          captionBelow (rotaryAt (858, 875)) },
+        { ParameterIds::highCut,         rotaryAt (26, 475),  "High Cut",     captionBelow (rotaryAt (26, 475)) },
+        { ParameterIds::highDamp,        rotaryAt (218, 475), "High Damp",    captionBelow (rotaryAt (218, 475)) },
+        { ParameterIds::decay,           rotaryAt (442, 475), "Decay",        captionBelow (rotaryAt (442, 475)) },
+        { ParameterIds::echoDelay,       rotaryAt (666, 475), "Echo time",    captionBelow (rotaryAt (666, 475)) },
+        { ParameterIds::echoDelayBeats,  rotaryAt (666, 475), "Echo time",    captionBelow (rotaryAt (666, 475)) },
+        { ParameterIds::echoFeedback,    rotaryAt (858, 475), "Feedback",     captionBelow (rotaryAt (858, 475)) },
+        { ParameterIds::echoGain,        rotaryAt (858, 675), "Echo Gain",    captionBelow (rotaryAt (858, 675)) },
+        { ParameterIds::lowCut,          rotaryAt (26, 675),  "Low Cut",      captionBelow (rotaryAt (26, 675)) },
+        { ParameterIds::lowDamp,         rotaryAt (218, 675), "Low Damp",     captionBelow (rotaryAt (218, 675)) },
+        { ParameterIds::spread,          rotaryAt (442, 675), "Spread",       captionBelow (rotaryAt (442, 675)) },
+        { ParameterIds::pitch,           rotaryAt (218, 875), "Pitch effect", captionBelow (rotaryAt (218, 875)) },
+        { ParameterIds::preDelay,        rotaryAt (442, 875), "Delay",        captionBelow (rotaryAt (442, 875)) },
+        { ParameterIds::dry,             rotaryAt (666, 875), "Dry",          { 672, 1016, 88, 30 } },
+        { ParameterIds::wet,             rotaryAt (858, 875), "Wet",          captionBelow (rotaryAt (858, 875)) },
     }};
 
     //==============================================================================
@@ -136,11 +142,11 @@ namespace EditorLayout
         beats switch carries its word on its face, and the dry switch sits beside the dry
         control's caption. The bounce switch is drawn scaled to its width, proportions kept. */
     inline constexpr std::array<ButtonPlace, 5> switches {{
-        { "parEchoBounce", { 677, 702, 133, 117 }, { 128, 112 }, "Stereo Bounce", { 652, 821, 183, 30 } },
-        { "parLRCross",    { 76, 862, 128, 90 },   { 128, 90 },  "L & R Mix",     { 76, 927, 128, 23 } },
-        { "parMono",       { 76, 958, 128, 90 },   { 128, 90 },  "Mono",          { 76, 1023, 128, 23 } },
-        { "parDryToggle",  { 768, 1016, 72, 60 },  { 72, 60 },   "",              {} },
-        { "parBeats",      { 694, 652, 96, 64 },   { 96, 64 },   "",              {} },
+        { ParameterIds::echoBounce, { 677, 702, 133, 117 }, { 128, 112 }, "Stereo Bounce", { 652, 821, 183, 30 } },
+        { ParameterIds::crossOver,  { 76, 862, 128, 90 },   { 128, 90 },  "L & R Mix",     { 76, 927, 128, 23 } },
+        { ParameterIds::mono,       { 76, 958, 128, 90 },   { 128, 90 },  "Mono",          { 76, 1023, 128, 23 } },
+        { ParameterIds::dryToggle,  { 768, 1016, 72, 60 },  { 72, 60 },   "",              {} },
+        { ParameterIds::beats,      { 694, 652, 96, 64 },   { 96, 64 },   "",              {} },
     }};
 
     /** The menu button and the two program-stepping buttons. */

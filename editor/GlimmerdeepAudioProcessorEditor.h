@@ -35,7 +35,7 @@ public:
 
     /** The smallest width and height the host may give the window, in pixels. At the fixed
         aspect ratio the width bound decides: 320 wide is 375 high. */
-    static constexpr int minimumWidth = 320, minimumHeight = 320;
+    static constexpr int minimumWidth = EditorLayout::smallestWidth, minimumHeight = 320;
 
     /** The window size for a stored height: (height × aspectRatio, truncated toward zero,
         height), computed in single precision; a stored height of 0 gives the default height.

@@ -157,7 +157,6 @@ void MainPanel::buildShaders()
         if (glGetAttribLocation (programID, name) >= 0)
             *handle = std::make_unique<juce::OpenGLShaderProgram::Attribute> (linked, name);
 
-    const auto& newest = *shaders.getLast();
     uniforms = std::make_unique<Uniforms>();
 
     for (auto [handle, name] : { std::pair { &uniforms->clipped, "clipped" },
@@ -166,8 +165,8 @@ void MainPanel::buildShaders()
                                  std::pair { &uniforms->filters, "filters" },
                                  std::pair { &uniforms->dampingLH, "dampingLH" },
                                  std::pair { &uniforms->delay, "delay" } })
-        if (glGetUniformLocation (newest.getProgramID(), name) >= 0)
-            *handle = std::make_unique<juce::OpenGLShaderProgram::Uniform> (newest, name);
+        if (glGetUniformLocation (programID, name) >= 0)
+            *handle = std::make_unique<juce::OpenGLShaderProgram::Uniform> (linked, name);
 }
 
 //==============================================================================

@@ -11,7 +11,7 @@ namespace
 
 juce::String ValueText::forControl (const juce::String& componentName, const juce::String& unitLabel, float value)
 {
-    if (unitLabel == switchLabel)
+    if (unitLabel == ParameterIds::switchLabel)
         return value > 0.0f ? "on" : "off";
 
     const bool isCutFrequency = componentName == ParameterIds::lowCut || componentName == ParameterIds::highCut;

@@ -10,9 +10,6 @@
 */
 namespace ValueText
 {
-    /** Label by which a 0 to 1 float parameter says it is an on/off switch. */
-    inline constexpr const char* switchLabel = "BOOL";
-
     /** The popup text for a control, given its component name (the parameter ID), the
         parameter's unit label and its value in its own units. */
     juce::String forControl (const juce::String& componentName, const juce::String& unitLabel, float value);

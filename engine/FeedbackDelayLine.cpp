@@ -18,7 +18,7 @@ void FeedbackDelayLine::setSize (int sizeFrames)
 void FeedbackDelayLine::setOscillators (double leftPhase, double rightPhase, double leftRate, double rightRate,
                                         double sampleRate) noexcept
 {
-    constexpr double twoPi = 6.283185307179586;
+    using ReverbMaths::twoPi;
     const double phases[2] = { leftPhase, rightPhase };
     const double rates[2] = { leftRate, rightRate };
 

@@ -13,29 +13,23 @@ void GlimmerdeepAudioProcessor::parameterChanged (const juce::String& parameterI
     auto& reverb = *engine;
     const double value = (double) newValue;
 
-    auto setBoth = [] (RelaxedAtomic<double> (&pair)[2], double v)
-    {
-        pair[0] = v;
-        pair[1] = v;
-    };
-
     if      (parameterID == ID::highCut)         reverb.setHighCutHz (value);
     else if (parameterID == ID::decay)           reverb.setDecaySeconds (value);
     else if (parameterID == ID::echoDelay)       reverb.setEchoDelayMs (value);
     else if (parameterID == ID::echoDelayBeats)  reverb.setEchoDelayBeats (value);
-    else if (parameterID == ID::echoFeedback)    setBoth (reverb.echo.feedback, value * 0.01);
+    else if (parameterID == ID::echoFeedback)    ReverbEngine::setBoth (reverb.echo.feedback, value * 0.01);
     else if (parameterID == ID::echoBounce)      reverb.echo.bounce = isSwitchOn (newValue);
     else if (parameterID == ID::mono)            reverb.mono.exchange (isSwitchOn (newValue));
     else if (parameterID == ID::crossOver)       reverb.crossLR = isSwitchOn (newValue);
-    else if (parameterID == ID::echoGain)        setBoth (reverb.echoGain, gainForDecibels (value));
+    else if (parameterID == ID::echoGain)        ReverbEngine::setBoth (reverb.echoGain, gainForDecibels (value));
     else if (parameterID == ID::lowCut)          reverb.setLowCutHz (value);
     else if (parameterID == ID::spread)          reverb.setSpread (value);
     else if (parameterID == ID::pitch)           reverb.setPitch (value);
     else if (parameterID == ID::preDelay)        reverb.setPreDelayMs (value);
     else if (parameterID == ID::lowDamp)         reverb.setLowDamping (value);
     else if (parameterID == ID::highDamp)        reverb.setHighDamping (value);
-    else if (parameterID == ID::dry)             setBoth (reverb.dryGain, gainForDecibels (value));
-    else if (parameterID == ID::wet)             setBoth (reverb.wetGain, gainForDecibels (value));
+    else if (parameterID == ID::dry)             ReverbEngine::setBoth (reverb.dryGain, gainForDecibels (value));
+    else if (parameterID == ID::wet)             ReverbEngine::setBoth (reverb.wetGain, gainForDecibels (value));
     else if (parameterID == ID::dryToggle)       reverb.dryEnabled = isSwitchOn (newValue);
     else if (parameterID == ID::beats)           reverb.applyEchoMode (isSwitchOn (newValue));
     else if (parameterID == ID::animate)         animateDisplay = isSwitchOn (newValue);

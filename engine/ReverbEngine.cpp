@@ -8,13 +8,6 @@
 namespace
 {
     using namespace ReverbMaths;
-
-    template <typename Setting>
-    void setBoth (Setting (&pair)[2], double value) noexcept
-    {
-        pair[0] = value;
-        pair[1] = value;
-    }
 }
 
 ReverbEngine::ReverbEngine (GlimmerdeepAudioProcessor& owner)
@@ -195,10 +188,17 @@ void ReverbEngine::setEchoDelayBeats (double beats)
 
 void ReverbEngine::applyEchoMode (bool beatsOn)
 {
+    // The cached raw values: the switch may be automated on the audio thread, where a lookup
+    // by ID would build a string.
     if (beatsOn)
-        setEchoDelayBeats ((double) processor.getParameterValue (ParameterIds::echoDelayBeats));
-    else
-        setEchoDelayMs ((double) processor.getParameterValue (ParameterIds::echoDelay));
+    {
+        if (parameterValues.echoDelayBeats != nullptr)
+            setEchoDelayBeats ((double) parameterValues.echoDelayBeats->load());
+    }
+    else if (parameterValues.echoDelay != nullptr)
+    {
+        setEchoDelayMs ((double) parameterValues.echoDelay->load());
+    }
 }
 
 void ReverbEngine::recomputeRateDependentSettings()
@@ -210,15 +210,7 @@ void ReverbEngine::recomputeRateDependentSettings()
     if (parameterValues.lowCut != nullptr)
         setLowCutHz ((double) parameterValues.lowCut->load());
 
-    if (isSwitchOn (beatsSwitchValue()))
-    {
-        if (parameterValues.echoDelayBeats != nullptr)
-            setEchoDelayBeats ((double) parameterValues.echoDelayBeats->load());
-    }
-    else if (parameterValues.echoDelay != nullptr)
-    {
-        setEchoDelayMs ((double) parameterValues.echoDelay->load());
-    }
+    applyEchoMode (isSwitchOn (beatsSwitchValue()));
 }
 
 //==============================================================================

@@ -96,6 +96,14 @@ public:
         beats, as the beats switch says) computed again from the parameters' values. */
     void recomputeRateDependentSettings();
 
+    /** Gives both channels of a per-channel setting the same value. */
+    template <typename Setting>
+    static void setBoth (Setting (&pair)[2], double value) noexcept
+    {
+        pair[0] = value;
+        pair[1] = value;
+    }
+
     //==============================================================================
     /** Runs the whole network over a block in place under the engine lock, then raises the
         clip flags. With one channel, pass the same pointer twice: the right result stays. */

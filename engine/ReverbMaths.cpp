@@ -7,8 +7,6 @@ namespace ReverbMaths
 {
     namespace
     {
-        constexpr double twoPi = 6.283185307179586;
-
         /** log2 of 0.01: a gain of 2^(x·this) is a fall of 40·x dB. */
         constexpr double log2OfMinus40Decibels = -6.643856189774724;
 

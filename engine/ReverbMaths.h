@@ -13,6 +13,9 @@
 */
 namespace ReverbMaths
 {
+    /** A full turn, in radians. */
+    inline constexpr double twoPi = 6.283185307179586;
+
     /** Number of feedback delay lines; the diffusers and the Hadamard mix are fixed at eight. */
     inline constexpr int numLines = 8;
 

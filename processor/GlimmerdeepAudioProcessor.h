@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "engine/ReverbMaths.h"
 #include "processor/PresetBank.h"
 #include "processor/RelaxedAtomic.h"
 #include "processor/SharedProgramName.h"
@@ -86,7 +87,7 @@ public:
     //==============================================================================
     /** Tempo in beats per minute from which the echo's length in beats was last computed;
         until a host reports one, the 120 bpm that block processing assumes. */
-    RelaxedAtomic<double> hostBpm { 120.0 };
+    RelaxedAtomic<double> hostBpm { ReverbMaths::defaultTempoBpm };
     /** Type of the parameter tree's state and tag of every program element written. */
     juce::String stateTypeName;
     /** The reverb engine, owned for the processor's whole life. */

@@ -3,7 +3,8 @@
 #include <array>
 
 /**
-    The string IDs of the plug-in's 21 parameters, in creation order.
+    The string IDs of the plug-in's 21 parameters, in creation order, and the unit label of its
+    switches.
 
     They name the parameters everywhere: in the parameter tree, as attribute names in saved
     states, program files and factory programs, as the names of the editor's controls and as
@@ -42,4 +43,8 @@ namespace ParameterIds
     };
 
     inline constexpr int count = (int) all.size();
+
+    /** Unit label of the on/off settings made as 0 to 1 floats (bounce, mono, cross-over and
+        dry): the editor recognises them by it and shows "on" or "off". */
+    inline constexpr const char* switchLabel = "BOOL";
 }

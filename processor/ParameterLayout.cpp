@@ -2,12 +2,6 @@
 #include "processor/ParameterIds.h"
 #include "processor/ParameterRanges.h"
 
-namespace
-{
-    /** Label by which the editor recognises an on/off setting made as a 0 to 1 float. */
-    const juce::String switchLabel { "BOOL" };
-}
-
 void GlimmerdeepAudioProcessor::addFloatParameter (const juce::String& parameterID, const juce::String& name,
                                                    juce::NormalisableRange<float> range, float defaultValue,
                                                    const juce::String& unitLabel)
@@ -52,9 +46,9 @@ void GlimmerdeepAudioProcessor::createParameters()
     addFloatParameter (ID::echoDelay,      "Echo delay",      echoDelayRange,   1.0f,     "ms");
     addFloatParameter (ID::echoDelayBeats, "Echo delay",      echoBeatsRange,   1.0f,     " B");
     addFloatParameter (ID::echoFeedback,   "Echo feedback",   feedbackRange,    50.0f,    "%");
-    addFloatParameter (ID::echoBounce,     "Echo Bounce",     unitRange,        0.5f,     switchLabel);
-    addFloatParameter (ID::mono,           "Mono toggle",     unitRange,        0.5f,     switchLabel);
-    addFloatParameter (ID::crossOver,      "L&R Cross Over",  unitRange,        0.0f,     switchLabel);
+    addFloatParameter (ID::echoBounce,     "Echo Bounce",     unitRange,        0.5f,     ID::switchLabel);
+    addFloatParameter (ID::mono,           "Mono toggle",     unitRange,        0.5f,     ID::switchLabel);
+    addFloatParameter (ID::crossOver,      "L&R Cross Over",  unitRange,        0.0f,     ID::switchLabel);
     addFloatParameter (ID::echoGain,       "Echo gain",       squaredGainRange, -100.0f,  "dB");
     addFloatParameter (ID::lowCut,         "Low cut",         lowCutRange,      0.0f,     "Hz");
     addFloatParameter (ID::spread,         "Spread",          unitRange,        0.5f);
@@ -65,7 +59,7 @@ void GlimmerdeepAudioProcessor::createParameters()
     addFloatParameter (ID::highDamp,       "High Freq Cut",   highDampRange,    0.5f);
     addFloatParameter (ID::dry,            "Dry mix",         linearGainRange,  0.0f,     "dB");
     addFloatParameter (ID::wet,            "Wet mix",         squaredGainRange, 0.0f,     "dB");
-    addFloatParameter (ID::dryToggle,      "Using Dry",       unitRange,        1.0f,     switchLabel);
+    addFloatParameter (ID::dryToggle,      "Using Dry",       unitRange,        1.0f,     ID::switchLabel);
 
     parameters.createAndAddParameter (std::make_unique<juce::AudioParameterBool> (
         juce::ParameterID { ID::beats, 0 }, "BPM delay", false));

@@ -1,5 +1,7 @@
 #include "processor/PresetBank.h"
+#include "processor/ParameterIds.h"
 #include "processor/PresetComparator.h"
+#include "processor/ProgramAttributes.h"
 
 PresetBank::PresetBank()
     : presets (std::make_unique<juce::XmlElement> ("presets"))
@@ -34,13 +36,13 @@ juce::String PresetBank::getProgramName (int index) const
     if (program == nullptr || index >= numPresets)
         return {};
 
-    return program->getStringAttribute ("programName");
+    return program->getStringAttribute (ProgramAttributes::programName);
 }
 
 double PresetBank::getPresetCategory (int index) const
 {
     if (auto* program = getProgram (index))
-        return program->getStringAttribute ("parCategory").getDoubleValue();
+        return program->getStringAttribute (ParameterIds::category).getDoubleValue();
 
     return -1.0;
 }
@@ -59,7 +61,7 @@ void PresetBank::numberPrograms()
 {
     for (int index = 0; index < numPresets; ++index)
         if (auto* program = getProgram (index))
-            program->setAttribute ("currentProgram", index);
+            program->setAttribute (ProgramAttributes::currentProgram, index);
 }
 
 void PresetBank::giveEveryProgramABeatsSwitch()
@@ -68,6 +70,6 @@ void PresetBank::giveEveryProgramABeatsSwitch()
     // switching to it never leaves the previous program's echo mode behind.
     for (int index = 0; index < numPresets; ++index)
         if (auto* program = getProgram (index))
-            if (program->getStringAttribute ("parBeats").isEmpty())
-                program->setAttribute ("parBeats", "0.0");
+            if (program->getStringAttribute (ParameterIds::beats).isEmpty())
+                program->setAttribute (ParameterIds::beats, "0.0");
 }

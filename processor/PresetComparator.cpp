@@ -1,4 +1,6 @@
 #include "processor/PresetComparator.h"
+#include "processor/ParameterIds.h"
+#include "processor/ProgramAttributes.h"
 
 #include <cmath>
 #include <limits>
@@ -24,7 +26,7 @@ int PresetComparator::compareElements (const juce::XmlElement* first, const juce
 {
     const auto categoryOf = [] (const juce::XmlElement* program)
     {
-        return program->getStringAttribute ("parCategory").getDoubleValue();
+        return program->getStringAttribute (ParameterIds::category).getDoubleValue();
     };
 
     const auto categoryDifference = truncateToInt ((categoryOf (first) - categoryOf (second)) * categoryResolution);
@@ -32,6 +34,6 @@ int PresetComparator::compareElements (const juce::XmlElement* first, const juce
     if (categoryDifference != 0)
         return categoryDifference;
 
-    return first->getStringAttribute ("programName")
-               .compareIgnoreCase (second->getStringAttribute ("programName"));
+    return first->getStringAttribute (ProgramAttributes::programName)
+               .compareIgnoreCase (second->getStringAttribute (ProgramAttributes::programName));
 }

@@ -1,15 +1,11 @@
 #include "processor/GlimmerdeepAudioProcessor.h"
+#include "processor/ProgramAttributes.h"
 
 // The factory programs as the host's program list and program parameter see them; the
 // editor's menu, program buttons and name field use the same five operations.
 
-namespace
-{
-    /** How many programs the host lists, whatever the bank holds. */
-    constexpr int numFactoryPrograms = 64;
-}
-
-int GlimmerdeepAudioProcessor::getNumPrograms()      { return numFactoryPrograms; }
+// The host lists every program the bank offers, whatever the bank's document holds.
+int GlimmerdeepAudioProcessor::getNumPrograms()      { return factoryPresets->numPresets; }
 int GlimmerdeepAudioProcessor::getCurrentProgram()   { return currentProgram; }
 
 void GlimmerdeepAudioProcessor::setCurrentProgram (int index)
@@ -37,5 +33,5 @@ void GlimmerdeepAudioProcessor::changeProgramName (int index, const juce::String
     programName = newName;
 
     if (auto* program = factoryPresets->getProgram (index))
-        program->setAttribute ("programName", newName);
+        program->setAttribute (ProgramAttributes::programName, newName);
 }

@@ -19,22 +19,6 @@ namespace
 {
     using TestSupport::EditorUnderTest;
 
-    juce::File screenshotFolder()
-    {
-        auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile)
-                          .getParentDirectory().getChildFile ("screenshots");
-        folder.createDirectory();
-        return folder;
-    }
-
-    void save (const juce::Image& image, const juce::String& name)
-    {
-        const auto file = screenshotFolder().getChildFile (name + ".png");
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        juce::PNGImageFormat().writeImageToStream (image, out);
-    }
-
     /** The background alone, drawn at the scale the editor draws it at. */
     juce::Image backgroundAt (float scale, juce::Rectangle<int> size)
     {
@@ -156,7 +140,7 @@ TEST (OnScreenEditorScreenshots, DesignSizeAndSmallestWidth)
         }, 30000);
 
         ASSERT_TRUE (grab.isValid()) << "could not read the screen";
-        save (grab, shot.name);
+        TestSupport::saveScreenshot (grab, shot.name);
         ASSERT_TRUE (panelShown) << shot.name << ": the panel does not show";
         EXPECT_TRUE (displayShown) << shot.name << ": the display's frame does not show";
 

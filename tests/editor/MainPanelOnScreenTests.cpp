@@ -6,6 +6,7 @@
 #include "processor/ParameterIds.h"
 #include "support/MessagePump.h"
 #include "support/OnScreenWindow.h"
+#include "support/ScreenGrab.h"
 
 #include <algorithm>
 #include <cmath>
@@ -236,23 +237,10 @@ namespace
         setParameter (processor, ParameterIds::highDamp, s.highDamping);
     }
 
-    juce::File screenshotFolder()
-    {
-        auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile)
-                          .getParentDirectory().getChildFile ("screenshots");
-        folder.createDirectory();
-        return folder;
-    }
-
     void saveScreenshot (const Frame& frame, const juce::String& name)
     {
-        if (frame.width == 0)
-            return;
-
-        const auto file = screenshotFolder().getChildFile (name + ".png");
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        juce::PNGImageFormat().writeImageToStream (frame.toImage(), out);
+        if (frame.width > 0)
+            TestSupport::saveScreenshot (frame.toImage(), name);
     }
 
     //==============================================================================

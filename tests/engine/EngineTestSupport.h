@@ -16,16 +16,10 @@
 */
 namespace EngineTest
 {
-    /** A processor with every parameter announced to the engine at its current value, as
-        applying a program would; then set() changes single parameters in their own units. */
+    /** A processor as constructed, with the first program applied and so every parameter
+        announced to the engine; set() changes single parameters in their own units. */
     struct Reverb
     {
-        Reverb()
-        {
-            for (auto* parameter : processor.getParameters())
-                parameter->setValueNotifyingHost (parameter->getValue());
-        }
-
         /** Sets a parameter to a value in its own units, notifying the engine. */
         void set (const char* parameterID, float value)
         {

@@ -91,8 +91,6 @@ TEST (ReverbProcessing, MonoLayoutFeedsBothSidesAndKeepsTheRightResult)
 TEST (ReverbProcessing, UnequalChannelCountsGiveSilenceButStillFollowTheTempo)
 {
     AnyLayoutProcessor processor;
-    for (auto* parameter : processor.getParameters())
-        parameter->setValueNotifyingHost (parameter->getValue());
     processor.parameters.getParameter (ID::beats)->setValueNotifyingHost (1.0f);
 
     juce::AudioProcessor::BusesLayout layout;

@@ -3,6 +3,7 @@
 
 #include "processor/FactoryPresetsXml.h"
 #include "processor/ParameterIds.h"
+#include "support/FactoryProgramNames.h"
 
 #include <map>
 #include <set>
@@ -12,21 +13,7 @@
 namespace
 {
     /** The 64 programs in program order, with their categories: 19 halls, 19 spaces, 26 effects. */
-    const char* const programNames[] = {
-        "Church Ambience", "Concert Bright", "Concert Hall", "Domed Room", "Empty Apartment",
-        "Guitar Room", "Hall - Bright", "Hall - Damped", "Hall - Echo", "Huge Cathedral",
-        "Museum Tour", "Office", "Room", "Room - Bright", "Room - damped", "Room - small",
-        "Shiny corridor", "Tiled Bathroom", "Venue",
-        "Echo Harp", "Glass Forest", "Indoor Pool Area", "Lifting Air", "Lush Choir Pad",
-        "Massive cave", "Metal room", "Multi-story Carpark", "Near Wall Reflection", "Piano Classic",
-        "Somewhere voice", "Sports Field", "Staccato Chords", "Stairwell", "Super Narrow",
-        "Tunnels", "Vocal Floater", "Vocal Mono Drift", "Wool Caverns",
-        "Bass Flypass", "Brassvane", "Drone Maker", "Gated", "Gated Kick", "Gated Spin-out",
-        "Gated Trip", "Glimmerdeep Full", "Haunted Hallways", "Horror load", "Kick Delay",
-        "Late Mid", "Metal Clang Repeater", "Metal Robot Vox", "Pipe Walker", "Reveal",
-        "Reveal Echoes", "Rolling Sea", "Sci-fi Space", "Shutters", "Sizzle Electric",
-        "Sizzle Splash", "Slap back", "Spooky Cut-off", "Start your Engines", "Tiny in a Box"
-    };
+    const auto& programNames = FactoryProgramNames::inProgramOrder;
 
     const char* categoryTextFor (int position)
     {
@@ -194,8 +181,10 @@ TEST_F (FactoryDocument, SwitchesAndStepsTakeOnlyTheirValues)
         for (const auto& [attribute, allowed] : valueSets)
         {
             if (program->hasAttribute (attribute))
+            {
                 EXPECT_EQ (allowed.count (program->getStringAttribute (attribute)), 1u)
                     << attribute << "=\"" << program->getStringAttribute (attribute) << "\" in " << name;
+            }
         }
 
         if (program->getStringAttribute ("parBeats") == "1.0")  beatSynced.insert (name);

@@ -11,12 +11,10 @@
 #include "ControlFaces.h"
 #include "MeterImages.h"
 #include "Preview.h"
+#include "editor/EditorLayout.h"
 
 namespace
 {
-    /** The editor's smallest width, at which the captions must still read. */
-    constexpr int smallestEditorWidth = 320;
-
     bool writePng (const juce::Image& image, const juce::File& file)
     {
         file.deleteFile();
@@ -111,8 +109,8 @@ int main (int argc, char** argv)
         const auto preview = Preview::compose (images, fonts, switchesOn);
         const juce::String name (switchesOn ? "panel-on" : "panel-off");
         ok = writePng (preview, previewFolder.getChildFile (name + ".png")) && ok;
-        ok = writePng (Preview::scaledToWidth (preview, smallestEditorWidth),
-                       previewFolder.getChildFile (name + "-" + juce::String (smallestEditorWidth) + ".png")) && ok;
+        ok = writePng (Preview::scaledToWidth (preview, EditorLayout::smallestWidth),
+                       previewFolder.getChildFile (name + "-" + juce::String (EditorLayout::smallestWidth) + ".png")) && ok;
     }
 
     return ok ? 0 : 1;

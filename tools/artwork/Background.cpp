@@ -2,18 +2,13 @@
 #include "ControlFaces.h"
 #include "KnobFace.h"
 #include "Palette.h"
-#include "editor/EditorLayout.h"
+#include "editor/LayoutRectangles.h"
 
 namespace Background
 {
     namespace
     {
         using namespace EditorLayout;
-
-        juce::Rectangle<float> toFloat (Box box)
-        {
-            return { (float) box.x, (float) box.y, (float) box.width, (float) box.height };
-        }
 
         /** Height of the captions' print, in design pixels: about 8 pixels tall at the smallest
             editor size, where they must still read. */
@@ -29,7 +24,7 @@ namespace Background
 
         void paintFaceplate (juce::Graphics& g)
         {
-            const auto area = toFloat (panel);
+            const auto area = toRectangle<float> (panel);
             g.setGradientFill (juce::ColourGradient (Palette::panelTop, 0.0f, 0.0f, Palette::panelBottom, 0.0f, area.getBottom(), false));
             g.fillRect (area);
 
@@ -80,7 +75,7 @@ namespace Background
 
         void paintDisplayFrame (juce::Graphics& g)
         {
-            const auto glass = toFloat (display);
+            const auto glass = toRectangle<float> (display);
             const auto bezel = glass.expanded (10.0f);
 
             juce::Path bezelPath;
@@ -110,7 +105,7 @@ namespace Background
                 KnobFace::paint (g, { (float) rotary.bounds.centreX(), (float) rotary.bounds.centreY() });
 
             for (const auto& rotary : rotaries)
-                printText (g, rotary.caption, toFloat (rotary.captionBounds), fonts.captionFont (captionHeight),
+                printText (g, rotary.caption, toRectangle<float> (rotary.captionBounds), fonts.captionFont (captionHeight),
                            Palette::print, juce::Justification::centred);
         }
 
@@ -129,7 +124,7 @@ namespace Background
 
             for (const auto& place : switches)
                 if (juce::String (place.caption).isNotEmpty())
-                    printText (g, place.caption, toFloat (place.captionBounds), fonts.captionFont (captionHeight),
+                    printText (g, place.caption, toRectangle<float> (place.captionBounds), fonts.captionFont (captionHeight),
                                Palette::print, juce::Justification::centred);
         }
 
@@ -138,7 +133,7 @@ namespace Background
             for (const auto& [meter, caption, name] : { std::tuple { leftMeter, leftMeterCaption, "L" },
                                                         std::tuple { rightMeter, rightMeterCaption, "R" } })
             {
-                const auto area = toFloat (meter);
+                const auto area = toRectangle<float> (meter);
                 paintRecess (g, area.expanded (2.0f), 2.0f, Palette::well);
 
                 // Unlit segments, exactly where the meter lights its own: the well reads as a
@@ -154,7 +149,7 @@ namespace Background
                     g.fillRect (area.getX() + 1.0f, y, area.getWidth() - 1.0f, 7.0f);
                 }
 
-                printText (g, name, toFloat (caption), fonts.captionFont (18.0f), Palette::printDim, juce::Justification::centred);
+                printText (g, name, toRectangle<float> (caption), fonts.captionFont (18.0f), Palette::printDim, juce::Justification::centred);
             }
         }
 
@@ -164,7 +159,7 @@ namespace Background
             // the editor prints the name in dark red on them, and the box fills its own.
             for (const auto& field : { programName, categoryBox })
             {
-                const auto area = toFloat (field);
+                const auto area = toRectangle<float> (field);
                 paintRecess (g, area.expanded (2.0f), 5.0f, juce::Colours::black);
                 g.setGradientFill (juce::ColourGradient (Palette::fieldShade, 0.0f, area.getY(), Palette::field, 0.0f, area.getY() + 10.0f, false));
                 g.fillRoundedRectangle (area, 3.0f);
@@ -174,13 +169,13 @@ namespace Background
         void paintButtonMounts (juce::Graphics& g)
         {
             // A shallow tray under the stepping arrows and the menu key.
-            const auto tray = toFloat (presetDownButton.bounds).getUnion (toFloat (menuButton.bounds)).expanded (8.0f, 6.0f);
+            const auto tray = toRectangle<float> (presetDownButton.bounds).getUnion (toRectangle<float> (menuButton.bounds)).expanded (8.0f, 6.0f);
             paintRecess (g, tray, 9.0f, Palette::panelBottom.darker (0.35f));
         }
 
         void paintProductName (juce::Graphics& g, const PanelFonts& fonts)
         {
-            const auto area = toFloat (productName);
+            const auto area = toRectangle<float> (productName);
             const juce::String name ("Glimmerdeep"), number (" 4");
 
             // As large as the corner allows: the name fills the width, the version sits below.

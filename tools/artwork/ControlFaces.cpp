@@ -1,17 +1,13 @@
 #include "ControlFaces.h"
 #include "KnobFace.h"
 #include "Palette.h"
+#include "editor/LayoutRectangles.h"
 
 namespace ControlFaces
 {
     namespace
     {
         enum class KeyState { off, on, dim, lit };
-
-        juce::Rectangle<float> toFloat (EditorLayout::Box box)
-        {
-            return { (float) box.x, (float) box.y, (float) box.width, (float) box.height };
-        }
 
         juce::Image blankImage (EditorLayout::Size size)
         {
@@ -107,7 +103,7 @@ namespace ControlFaces
     {
         const auto drawn = EditorLayout::drawnImageBounds (place.bounds, place.imageSize, true);
         const auto scale = (float) drawn.width / (float) place.imageSize.width;
-        return toFloat (faceInImage).transformedBy (juce::AffineTransform::scale (scale))
+        return EditorLayout::toRectangle<float> (faceInImage).transformedBy (juce::AffineTransform::scale (scale))
                                     .translated ((float) drawn.x, (float) drawn.y);
     }
 
@@ -115,7 +111,7 @@ namespace ControlFaces
     {
         auto image = blankImage (EditorLayout::echoBounceSwitch.imageSize);
         juce::Graphics g (image);
-        const auto face = toFloat (bounceFace);
+        const auto face = EditorLayout::toRectangle<float> (bounceFace);
         paintKey (g, face, offOrOn (on));
         paintBounceIcon (g, face.withHeight (face.getHeight() * 0.42f).translated (0.0f, 6.0f),
                          on ? Palette::onGreen : Palette::keyText.withAlpha (0.7f));
@@ -127,8 +123,9 @@ namespace ControlFaces
     {
         auto image = blankImage (EditorLayout::crossOverSwitch.imageSize);
         juce::Graphics g (image);
-        paintKey (g, toFloat (switchFace), offOrOn (on));
-        paintLegend (g, fonts, offOrOnWord (on), toFloat (switchFace), 28.0f, offOrOn (on));
+        const auto face = EditorLayout::toRectangle<float> (switchFace);
+        paintKey (g, face, offOrOn (on));
+        paintLegend (g, fonts, offOrOnWord (on), face, 28.0f, offOrOn (on));
         return image;
     }
 
@@ -136,8 +133,9 @@ namespace ControlFaces
     {
         auto image = blankImage (EditorLayout::dryToggleSwitch.imageSize);
         juce::Graphics g (image);
-        paintKey (g, toFloat (dryFace), offOrOn (on));
-        paintLegend (g, fonts, offOrOnWord (on), toFloat (dryFace), 24.0f, offOrOn (on));
+        const auto face = EditorLayout::toRectangle<float> (dryFace);
+        paintKey (g, face, offOrOn (on));
+        paintLegend (g, fonts, offOrOnWord (on), face, 24.0f, offOrOn (on));
         return image;
     }
 
@@ -146,8 +144,9 @@ namespace ControlFaces
         auto image = blankImage (EditorLayout::beatsSwitch.imageSize);
         juce::Graphics g (image);
         const auto state = on ? KeyState::lit : KeyState::dim;
-        paintKey (g, toFloat (beatsFace), state);
-        paintLegend (g, fonts, "Beats", toFloat (beatsFace), 26.0f, state);
+        const auto face = EditorLayout::toRectangle<float> (beatsFace);
+        paintKey (g, face, state);
+        paintLegend (g, fonts, "Beats", face, 26.0f, state);
         return image;
     }
 
@@ -155,7 +154,7 @@ namespace ControlFaces
     {
         auto image = blankImage (EditorLayout::menuButton.imageSize);
         juce::Graphics g (image);
-        auto face = toFloat (menuFace);
+        auto face = EditorLayout::toRectangle<float> (menuFace);
         constexpr float corner = 6.0f;
 
         juce::Path outline;

@@ -1,13 +1,11 @@
 #include "Preview.h"
-#include "editor/EditorLayout.h"
+#include "editor/LayoutRectangles.h"
 
 namespace Preview
 {
     namespace
     {
         using namespace EditorLayout;
-
-        juce::Rectangle<int> toRectangle (Box box)  { return { box.x, box.y, box.width, box.height }; }
 
         /** The rotary control's pointer, as the editor's rotary look-and-feel draws it: a dark
             bar with a black stripe over three soft shadows down and to the right. */

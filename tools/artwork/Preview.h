@@ -12,7 +12,7 @@ struct PanelImages
 };
 
 /**
-    The panel as the editor will show it, for judging the layout before the editor exists:
+    The panel as the editor shows it, for judging the layout without opening the editor:
     the background with every switch and button image at its place, all switches off or all
     on (with the beat scale), the meters at a sample level, and stand-ins for what the
     editor paints itself (the knob pointers, the program name and the category box).

@@ -6,7 +6,9 @@
 
 #include "FactoryProgramIntents.h"
 
+#include "processor/ParameterIds.h"
 #include "processor/ParameterRanges.h"
+#include "processor/ProgramAttributes.h"
 
 #include <iostream>
 
@@ -30,11 +32,12 @@ namespace
     /** The element of one program, its attributes in parameter order. */
     std::unique_ptr<juce::XmlElement> makeElement (const Program& program, int position)
     {
+        namespace ID = ParameterIds;
         namespace Range = ParameterRanges;
 
         auto element = std::make_unique<juce::XmlElement> (tagFor (position));
-        element->setAttribute ("currentProgram", position);
-        element->setAttribute ("programName", program.name);
+        element->setAttribute (ProgramAttributes::currentProgram, position);
+        element->setAttribute (ProgramAttributes::programName, program.name);
 
         if (! program.givenAttributes.empty())
         {
@@ -49,29 +52,29 @@ namespace
             element->setAttribute (id, (double) range.convertTo0to1 (value));
         };
 
-        set ("parHighCut", Range::cutFrequency(), program.highCutHz);
-        set ("parDecay", Range::decayTime(), program.decaySeconds);
-        set ("parEchoDelay", Range::echoDelayTime(), program.echoMs);
+        set (ID::highCut, Range::cutFrequency(), program.highCutHz);
+        set (ID::decay, Range::decayTime(), program.decaySeconds);
+        set (ID::echoDelay, Range::echoDelayTime(), program.echoMs);
         if (program.echoBeats.has_value())
-            set ("parEchoDelayBPM", Range::echoDelayBeats(), *program.echoBeats);
-        set ("parEchoFeedback", Range::echoFeedback(), program.echoFeedbackPercent);
-        element->setAttribute ("parEchoBounce", (double) program.echoBounce);
+            set (ID::echoDelayBeats, Range::echoDelayBeats(), *program.echoBeats);
+        set (ID::echoFeedback, Range::echoFeedback(), program.echoFeedbackPercent);
+        element->setAttribute (ID::echoBounce, (double) program.echoBounce);
         if (program.storesMono)
-            element->setAttribute ("parMono", onOff (program.mono));
-        element->setAttribute ("parLRCross", onOff (program.crossOver));
-        set ("parEchoGain", Range::squaredGain(), program.echoGainDb);
-        set ("parLowCut", Range::cutFrequency(), program.lowCutHz);
-        set ("parSpread", Range::unit(), program.spread);
-        set ("parPitch", Range::pitch(), program.pitch);
-        set ("parGlmDelay", Range::preDelayTime(), program.preDelayMs);
-        set ("parLowDamp", Range::unit(), program.lowDamping);
-        set ("parHighDamp", Range::highDamping(), program.highDamping);
-        set ("parDry", Range::linearGain(), program.dryDb);
-        set ("parWet", Range::squaredGain(), program.wetDb);
-        element->setAttribute ("parBeats", onOff (program.beatSynced));
+            element->setAttribute (ID::mono, onOff (program.mono));
+        element->setAttribute (ID::crossOver, onOff (program.crossOver));
+        set (ID::echoGain, Range::squaredGain(), program.echoGainDb);
+        set (ID::lowCut, Range::cutFrequency(), program.lowCutHz);
+        set (ID::spread, Range::unit(), program.spread);
+        set (ID::pitch, Range::pitch(), program.pitch);
+        set (ID::preDelay, Range::preDelayTime(), program.preDelayMs);
+        set (ID::lowDamp, Range::unit(), program.lowDamping);
+        set (ID::highDamp, Range::highDamping(), program.highDamping);
+        set (ID::dry, Range::linearGain(), program.dryDb);
+        set (ID::wet, Range::squaredGain(), program.wetDb);
+        element->setAttribute (ID::beats, onOff (program.beatSynced));
         if (program.animated)
-            element->setAttribute ("parAnimate", 1.0);
-        element->setAttribute ("parCategory", categoryValue (program.category));
+            element->setAttribute (ID::animate, 1.0);
+        element->setAttribute (ID::category, categoryValue (program.category));
         // Kept from the collection's first format; nothing reads it.
         element->setAttribute ("parCrossFeed", onOff (program.crossOver));
         return element;
