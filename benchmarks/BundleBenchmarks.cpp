@@ -1,6 +1,5 @@
 #include "BenchmarkSummary.h"
 
-#include "host/HostedParameters.h"
 #include "host/HostedPlugin.h"
 
 // The reverb through the built bundle: loaded by JUCE's VST3 hosting and run as a host runs
@@ -21,7 +20,6 @@ namespace
         }
 
         plugin->prepareToPlay (sampleRate, blockSize);
-        HostedParameters::announceAll (*plugin, blockSize);
 
         juce::Random random (1);
         juce::AudioBuffer<float> input (2, blockSize), block (2, blockSize);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/HostedParameters.h"
 #include "host/HostedPlugin.h"
 
 namespace
@@ -14,13 +15,6 @@ namespace
     constexpr int numOwnParameters = (int) std::size (ownParameterNames);
     constexpr int numMidiControllerParameters = 16 * 130;
 
-    juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& plugin, const juce::String& name)
-    {
-        for (auto* parameter : plugin.getParameters())
-            if (parameter->getName (100) == name)
-                return parameter;
-        return nullptr;
-    }
 }
 
 TEST (HostScan, FindsThePluginUnderItsNameVendorAndCategory)
@@ -67,10 +61,10 @@ TEST (HostedParameters, UnitsDefaultsAndValueTexts)
     auto plugin = HostedPlugin::load();
     ASSERT_NE (plugin, nullptr);
 
-    auto* highCut = findParameter (*plugin, "High Cut");
-    auto* decay = findParameter (*plugin, "Decay");
-    auto* inputDelay = findParameter (*plugin, "Input Delay");
-    auto* dry = findParameter (*plugin, "Dry mix");
+    auto* highCut = HostedParameters::find (*plugin, "High Cut");
+    auto* decay = HostedParameters::find (*plugin, "Decay");
+    auto* inputDelay = HostedParameters::find (*plugin, "Input Delay");
+    auto* dry = HostedParameters::find (*plugin, "Dry mix");
     ASSERT_TRUE (highCut != nullptr && decay != nullptr && inputDelay != nullptr && dry != nullptr);
 
     EXPECT_EQ (highCut->getLabel(), "Hz");
@@ -91,7 +85,7 @@ TEST (HostedParameters, AutomationReachesThePlugin)
     auto plugin = HostedPlugin::load();
     ASSERT_NE (plugin, nullptr);
 
-    auto* spread = findParameter (*plugin, "Spread");
+    auto* spread = HostedParameters::find (*plugin, "Spread");
     ASSERT_NE (spread, nullptr);
 
     spread->setValueNotifyingHost (0.25f);

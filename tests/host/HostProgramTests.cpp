@@ -33,13 +33,6 @@ namespace
         { "Reverb category", 0.5f },
     };
 
-    juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& plugin, const juce::String& name)
-    {
-        for (auto* parameter : plugin.getParameters())
-            if (parameter->getName (100) == name)
-                return parameter;
-        return nullptr;
-    }
 
     /** The plug-in's own state block inside what JUCE's host saves: the host keeps it base64
         encoded as the component state of its "VST3PluginState" document. */
@@ -140,7 +133,7 @@ TEST (HostedPrograms, ProgramParameterSwitchesAndTheParametersFollow)
     auto plugin = HostedPlugin::load();
     ASSERT_NE (plugin, nullptr);
 
-    findParameter (*plugin, "Using Dry")->setValueNotifyingHost (0.0f);
+    HostedParameters::find (*plugin, "Using Dry")->setValueNotifyingHost (0.0f);
     HostedPlugin::pumpMessages();
 
     plugin->setCurrentProgram (28);
@@ -154,18 +147,18 @@ TEST (HostedPrograms, ProgramParameterSwitchesAndTheParametersFollow)
 
     for (const auto& [name, stored] : pianoClassic)
     {
-        auto* parameter = findParameter (*reloaded, name);
+        auto* parameter = HostedParameters::find (*reloaded, name);
         ASSERT_NE (parameter, nullptr) << name;
         // Whole-hertz and whole-millisecond steps move a stored value by at most a few 1e-5.
         EXPECT_NEAR (parameter->getValue(), stored, 5.0e-5f) << name;
     }
 
-    EXPECT_EQ (findParameter (*reloaded, "Using Dry")->getValue(), 0.0f) << "no program holds the dry switch";
+    EXPECT_EQ (HostedParameters::find (*reloaded, "Using Dry")->getValue(), 0.0f) << "no program holds the dry switch";
 
     plugin->setCurrentProgram (63);
     reloaded = reloadInFreshInstance (*plugin);
     EXPECT_EQ (reloaded->getCurrentProgram(), 63);
-    EXPECT_EQ (findParameter (*reloaded, "Decay")->getValue(), storedValues (*plugin).at ("parDecay"));
+    EXPECT_EQ (HostedParameters::find (*reloaded, "Decay")->getValue(), storedValues (*plugin).at ("parDecay"));
 }
 
 TEST (HostedState, AFreshInstanceRestoresEveryParameterExactly)
@@ -180,7 +173,7 @@ TEST (HostedState, AFreshInstanceRestoresEveryParameterExactly)
         { "Using Dry", 0.0f }, { "Animate Display", 0.0f }, { "Reverb category", 0.5f },
     };
     for (const auto& [name, value] : moved)
-        findParameter (*saved, name)->setValueNotifyingHost (value);
+        HostedParameters::find (*saved, name)->setValueNotifyingHost (value);
     HostedPlugin::pumpMessages();
 
     const auto stored = storedValues (*saved);
@@ -194,7 +187,7 @@ TEST (HostedState, AFreshInstanceRestoresEveryParameterExactly)
             << ParameterIds::all[(size_t) i];
 
     for (const auto& [name, value] : moved)
-        EXPECT_EQ (findParameter (*restored, name)->getValue(), value) << name;
+        EXPECT_EQ (HostedParameters::find (*restored, name)->getValue(), value) << name;
 
     EXPECT_EQ (storedValues (*restored), stored) << "saving the restored instance writes the same values";
 }

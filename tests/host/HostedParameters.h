@@ -10,46 +10,25 @@ namespace HostedParameters
     /** The plug-in's own parameters come first in the host's list. */
     inline constexpr int numOwnParameters = 21;
 
-    /** Sends every own parameter to the plug-in at the value the host holds for it. Each is
-        moved away and back, with a block processed after each step (the host delivers changes
-        with the blocks), so the plug-in hears every value even where it did not change. */
-    inline void announceAll (juce::AudioPluginInstance& plugin, int blockSize)
+    /** The hosted parameter with this name, or nullptr. */
+    inline juce::AudioProcessorParameter* find (juce::AudioPluginInstance& plugin, const juce::String& name)
     {
-        const auto& parameters = plugin.getParameters();
-        std::vector<float> values;
+        for (auto* parameter : plugin.getParameters())
+            if (parameter->getName (100) == name)
+                return parameter;
 
-        for (int i = 0; i < numOwnParameters; ++i)
-            values.push_back (parameters[i]->getValue());
-
-        juce::AudioBuffer<float> silence (plugin.getTotalNumOutputChannels(), blockSize);
-        juce::MidiBuffer midi;
-
-        for (int step = 0; step < 2; ++step)
-        {
-            for (int i = 0; i < numOwnParameters; ++i)
-            {
-                const float value = values[(size_t) i];
-                const float away = value < 0.5f ? value + 0.5f : value - 0.5f;
-                parameters[i]->setValue (step == 0 ? away : value);
-            }
-
-            silence.clear();
-            plugin.processBlock (silence, midi);
-        }
+        return nullptr;
     }
 
     /** Sets a parameter found by its name to a normalised value. */
     inline bool setByName (juce::AudioPluginInstance& plugin, const juce::String& name, float normalisedValue)
     {
-        for (auto* parameter : plugin.getParameters())
-        {
-            if (parameter->getName (100) == name)
-            {
-                parameter->setValue (normalisedValue);
-                return true;
-            }
-        }
+        auto* parameter = find (plugin, name);
 
-        return false;
+        if (parameter == nullptr)
+            return false;
+
+        parameter->setValue (normalisedValue);
+        return true;
     }
 }

@@ -11,14 +11,13 @@ namespace
     constexpr double sampleRate = 48000.0;
     constexpr int blockSize = 512;
 
-    /** A loaded, prepared instance whose parameters have all reached the plug-in. */
+    /** A loaded, prepared instance, starting from its first factory program. */
     std::unique_ptr<juce::AudioPluginInstance> preparedPlugin()
     {
         auto plugin = HostedPlugin::load (sampleRate, blockSize);
         if (plugin != nullptr)
         {
             plugin->prepareToPlay (sampleRate, blockSize);
-            HostedParameters::announceAll (*plugin, blockSize);
         }
         return plugin;
     }
