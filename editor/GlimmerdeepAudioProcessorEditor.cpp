@@ -69,21 +69,10 @@ EditorLayout::Size GlimmerdeepAudioProcessorEditor::sizeForStoredHeight (int sto
 
 void GlimmerdeepAudioProcessorEditor::resizeToStoredHeight (int storedHeight)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
+
     const auto size = sizeForStoredHeight (storedHeight, aspectRatio, designSize());
-
-    if (juce::MessageManager::getInstance()->isThisTheMessageThread())
-    {
-        setSize (size.width, size.height);
-        return;
-    }
-
-    // Components may only be touched on the message thread: a host that restores its state
-    // on another thread gets the resize a moment later.
-    juce::MessageManager::callAsync ([editor = selfWhileOpen, size]
-    {
-        if (editor != nullptr)
-            editor->setSize (size.width, size.height);
-    });
+    setSize (size.width, size.height);
 }
 
 EditorLayout::Size GlimmerdeepAudioProcessorEditor::designSize() const noexcept

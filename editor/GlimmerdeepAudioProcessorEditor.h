@@ -46,11 +46,8 @@ public:
                                                    EditorLayout::Size designSize) noexcept;
 
     /** Gives the window the size for a height restored from a state (see sizeForStoredHeight),
-        keeping its position. Called by the processor when the host restores a state while the
-        editor is open. On the message thread the window is resized at once; from any other
-        thread the resize is handed to the message thread, and dropped if the editor has
-        closed by then. A caller on another thread must hold the editor alive during the
-        call itself, as JUCE's lock around the processor's active editor does. */
+        keeping its position. Called on the message thread, by the processor when the host
+        restores a state while the editor is open. */
     void resizeToStoredHeight (int storedHeight);
 
     //==============================================================================
@@ -61,10 +58,6 @@ public:
 
 private:
     GlimmerdeepAudioProcessor& processor;
-
-    /** Made here on the message thread, and only copied on others: a resize handed over from
-        another thread checks through it that the editor still exists. */
-    const juce::Component::SafePointer<GlimmerdeepAudioProcessorEditor> selfWhileOpen { this };
 
     EditorLayout::Size designSize() const noexcept;
 

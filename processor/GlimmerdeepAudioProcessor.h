@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "engine/ReverbMaths.h"
+#include "processor/MessageThreadCall.h"
 #include "processor/PresetBank.h"
 #include "processor/RelaxedAtomic.h"
 #include "processor/SharedProgramName.h"
@@ -125,9 +126,16 @@ private:
     /** The program element in a host state block; nullptr when the block cannot be read. */
     static std::unique_ptr<juce::XmlElement> readStateBlock (const void* data, int sizeInBytes);
 
-    /** Gives an open editor the height stored with a restored state, at its aspect ratio
-        (512 pixels high when none is stored). Lives with the editor's code. */
-    void resizeEditorToStoredHeight (juce::AudioProcessorEditor& editor) const;
+    /** Gives the open editor, if there is one, the height stored with a restored state, at
+        its aspect ratio (512 pixels high when none is stored). On the message thread it does
+        so at once; on any other thread it hands the resize to the message thread, which looks
+        up the open editor when it gets to it. Lives with the editor's code. */
+    void resizeOpenEditorToStoredHeight();
+
+    /** The resize a state restored on another thread has handed to the message thread.
+        Declared last, so that it is destroyed first: a resize still pending when the
+        processor goes is cancelled. */
+    MessageThreadCall openEditorResize { [this] { resizeOpenEditorToStoredHeight(); } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GlimmerdeepAudioProcessor)
 };

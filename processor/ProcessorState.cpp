@@ -34,9 +34,7 @@ void GlimmerdeepAudioProcessor::setStateInformation (const void* data, int sizeI
     applyStoredParameterValue (*state, ParameterIds::animate);
 
     applyProgramXml (*state);
-
-    if (auto* editor = getActiveEditor())
-        resizeEditorToStoredHeight (*editor);
+    resizeOpenEditorToStoredHeight();
 }
 
 std::unique_ptr<juce::XmlElement> GlimmerdeepAudioProcessor::readStateBlock (const void* data, int sizeInBytes)

@@ -36,6 +36,16 @@ namespace
     juce::String sizeText (EditorLayout::Size s)    { return juce::String (s.width) + " x " + juce::String (s.height); }
     juce::String sizeOf (const juce::Component& c)  { return sizeText ({ c.getWidth(), c.getHeight() }); }
 
+    /** A host state saved by another instance whose editor was the given height high. */
+    juce::MemoryBlock stateWithHeight (int height)
+    {
+        GlimmerdeepAudioProcessor saver;
+        saver.uiHeight = height;
+        juce::MemoryBlock state;
+        saver.getStateInformation (state);
+        return state;
+    }
+
     juce::ResizableCornerComponent* resizeCorner (GlimmerdeepAudioProcessorEditor& editor)
     {
         for (auto* child : editor.getChildren())
@@ -209,11 +219,7 @@ TEST_F (OnScreenEditorWindow, RestoringAHostStateResizesTheOpenEditor)
     struct Case { int savedHeight; const char* size; };
     for (const auto& c : { Case { 700, "597 x 700" }, Case { 0, "436 x 512" } })
     {
-        GlimmerdeepAudioProcessor saver;
-        saver.uiHeight = c.savedHeight;
-        juce::MemoryBlock state;
-        saver.getStateInformation (state);
-
+        const auto state = stateWithHeight (c.savedHeight);
         editor->processor.setStateInformation (state.getData(), (int) state.getSize());
         EXPECT_EQ (sizeOf (view()), c.size) << "saved height " << c.savedHeight;
         EXPECT_EQ (view().getPosition(), juce::Point<int>()) << "the editor moved";
@@ -240,19 +246,37 @@ TEST_F (OnScreenEditorWindow, RestoredHeightResizesTheOpenEditor)
         EXPECT_EQ (storedHeight(), c.remembered) << "restored " << c.restored;
         EXPECT_EQ (view().getPosition(), juce::Point<int>()) << "the editor moved";
     }
+}
 
-    // A host that restores its state on another thread: the resize happens on the message
-    // thread, a moment later.
-    std::thread hostThread ([this] { view().resizeToStoredHeight (750); });
-    hostThread.join();
-    EXPECT_TRUE (TestSupport::pumpMessagesUntil ([this] { return sizeOf (view()) == "640 x 750"; }));
+TEST_F (OnScreenEditorWindow, AStateRestoredOnAnotherThreadResizesTheEditorOnTheMessageThread)
+{
+    show (600);
+
+    const auto restoreOnAHostThread = [this] (const juce::MemoryBlock& state)
+    {
+        std::thread hostThread ([&] { editor->processor.setStateInformation (state.getData(), (int) state.getSize()); });
+        hostThread.join();
+    };
+
+    // The window keeps its size until the message thread gets to the resize.
+    restoreOnAHostThread (stateWithHeight (750));
+    EXPECT_EQ (sizeOf (view()), "512 x 600") << "resized on the host's thread";
+    EXPECT_TRUE (TestSupport::pumpMessagesUntil ([this] { return sizeOf (view()) == "640 x 750"; }))
+        << "the editor stayed at " << sizeOf (view());
     EXPECT_EQ (storedHeight(), 750);
 
-    // And when the editor closes before the message thread gets to it, nothing happens.
-    std::thread lateHostThread ([this] { view().resizeToStoredHeight (900); });
-    lateHostThread.join();
+    // Several restores before the message thread gets to them: the last one's height counts.
+    restoreOnAHostThread (stateWithHeight (900));
+    restoreOnAHostThread (stateWithHeight (0));
+    EXPECT_TRUE (TestSupport::pumpMessagesUntil ([this] { return sizeOf (view()) == "436 x 512"; }))
+        << "the editor stayed at " << sizeOf (view());
+
+    // An editor that closes before the message thread gets to the resize is not touched;
+    // the next one opens at the restored height.
+    restoreOnAHostThread (stateWithHeight (900));
     window.reset();
     editor->close();
-    TestSupport::pumpMessagesFor (100);
-    EXPECT_EQ (storedHeight(), 750);
+    ASSERT_TRUE (TestSupport::deliverMessagesPostedSoFar());
+    EXPECT_EQ (storedHeight(), 900);
+    EXPECT_EQ (sizeOf (editor->open()), "768 x 900");
 }

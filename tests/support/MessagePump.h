@@ -2,6 +2,9 @@
 
 #include <juce_events/juce_events.h>
 
+#include <atomic>
+#include <memory>
+
 namespace juce
 {
     // JUCE's own Linux message loop step; plug-in builds compile out the modal loop helpers.
@@ -36,5 +39,15 @@ namespace TestSupport
         }
 
         return true;
+    }
+
+    /** Delivers every message posted to the message thread before this call. The queue is
+        first in, first out: once a marker posted now has arrived, everything ahead of it has
+        arrived too. Returns false when the marker does not arrive in time. */
+    inline bool deliverMessagesPostedSoFar (int timeoutMilliseconds = 10000)
+    {
+        const auto delivered = std::make_shared<std::atomic<bool>> (false);
+        juce::MessageManager::callAsync ([delivered] { delivered->store (true); });
+        return pumpMessagesUntil ([&] { return delivered->load(); }, timeoutMilliseconds);
     }
 }
