@@ -8,7 +8,7 @@
 #include "support/ScreenGrab.h"
 
 // Pictures of the editor at work, as the screen shows them: the menu open with a category's
-// programs, and the help panel over the animated display. They are written to the build's
+// programs, and the help panel over the display. They are written to the build's
 // tests/screenshots folder for people to look at; the checks make sure the pictures show
 // what they should.
 
@@ -20,6 +20,10 @@ namespace
     /** The editor at three quarters of its design size: 768 x 900, on the 1280 x 1024 screen. */
     constexpr int storedHeight = 900;
     constexpr float scale = 0.75f;
+
+    /** Software OpenGL renders the display slowly, slower still on a busy machine: what a
+        test waits to see on the screen gets this long to appear. */
+    constexpr int pictureTimeoutMs = 60000;
 
     juce::Rectangle<int> onScreen (EditorLayout::Box designArea)
     {
@@ -44,6 +48,26 @@ namespace
                 t.matching += test (image.getPixelAt (x, y)) ? 1 : 0;
 
         return t;
+    }
+
+    /** The share of an area's pixels that differ between two grabs by more than a few steps
+        in some channel. */
+    double changedFraction (const juce::Image& before, const juce::Image& after, juce::Rectangle<int> area)
+    {
+        area = area.getIntersection (before.getBounds()).getIntersection (after.getBounds());
+        int changed = 0;
+
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+        {
+            for (int x = area.getX(); x < area.getRight(); ++x)
+            {
+                const auto a = before.getPixelAt (x, y), b = after.getPixelAt (x, y);
+                changed += std::abs (a.getRed() - b.getRed()) > 6 || std::abs (a.getGreen() - b.getGreen()) > 6
+                        || std::abs (a.getBlue() - b.getBlue()) > 6 ? 1 : 0;
+            }
+        }
+
+        return area.isEmpty() ? 0.0 : (double) changed / (area.getWidth() * area.getHeight());
     }
 
     bool near (juce::Colour a, juce::Colour b, int tolerance = 12)
@@ -103,7 +127,8 @@ namespace
             pointer.reset();
         }
 
-        EditorUnderTest editor { { storedHeight, true } };
+        // The display stands still: a frame changes only when something in the editor does.
+        EditorUnderTest editor { { storedHeight, false } };
         std::unique_ptr<RealPointer> pointer;
         std::unique_ptr<TestSupport::OnScreenWindow> window;
         std::unique_ptr<TestSupport::InjectedMouse> mouse;
@@ -154,17 +179,29 @@ TEST_F (OnScreenEditorAtWork, MenuOpenWithTheSpacesPrograms)
     auto* secondProgram = subMenu->getChildComponent (1);
     ASSERT_NE (secondProgram, nullptr);
     pointer->moveTo (secondProgram->getScreenBounds().getCentre().translated (20, 0));
-    TestSupport::pumpMessagesFor (500);
 
-    // Everything from the editor's lower half to the menus' far edges.
+    // Everything from the editor's lower half to the menus' far edges, grabbed until the
+    // program under the pointer shows lit.
     const auto area = view.getScreenBounds().withTop (view.getScreenY() + view.getHeight() / 3)
                           .getUnion (menu->getScreenBounds()).getUnion (subMenu->getScreenBounds())
                           .getIntersection ({ 0, 0, 1280, 1024 });
-    const auto grab = TestSupport::grabScreen (area);
+    const auto inGrab = [&] (juce::Component& c) { return c.getScreenBounds() - area.getPosition(); };
+    const auto lit = inGrab (*secondProgram).reduced (2);
+    const auto litWhite = [&] (const juce::Image& image)
+    {
+        return tally (image, lit, [] (juce::Colour c) { return near (c, juce::Colours::white, 4); }).fraction();
+    };
+
+    juce::Image grab;
+    const bool lightsUp = TestSupport::pumpMessagesUntil ([&]
+    {
+        grab = TestSupport::grabScreen (area);
+        return grab.isValid() && litWhite (grab) > 0.6;
+    }, pictureTimeoutMs);
+
     ASSERT_TRUE (grab.isValid());
     TestSupport::saveScreenshot (grab, "editor-menu-open");
-
-    const auto inGrab = [&] (juce::Component& c) { return c.getScreenBounds() - area.getPosition(); };
+    ASSERT_TRUE (lightsUp) << "the program under the pointer is not lit (" << litWhite (grab) << " of it white)";
 
     // The menus' warm grey ground with dark red names, one line lit white with bright red.
     const auto ground = tally (grab, inGrab (*menu).reduced (4), [] (juce::Colour c) { return near (c, juce::Colour (0xffe3e3d7)); });
@@ -173,9 +210,6 @@ TEST_F (OnScreenEditorAtWork, MenuOpenWithTheSpacesPrograms)
     const auto names = tally (grab, inGrab (*subMenu).reduced (4), [] (juce::Colour c) { return c.getRed() > 60 && c.getRed() < 140 && c.getGreen() < 40 && c.getBlue() < 40; });
     EXPECT_GT (names.matching, 500) << "no dark red program names";
 
-    const auto lit = inGrab (*secondProgram).reduced (2);
-    EXPECT_GT (tally (grab, lit, [] (juce::Colour c) { return near (c, juce::Colours::white, 4); }).fraction(), 0.6)
-        << "the program under the pointer is not lit";
     EXPECT_GT (tally (grab, lit, [] (juce::Colour c) { return c.getRed() > 200 && c.getGreen() < 120; }).matching, 40)
         << "its name is not bright red";
 }
@@ -183,10 +217,9 @@ TEST_F (OnScreenEditorAtWork, MenuOpenWithTheSpacesPrograms)
 TEST_F (OnScreenEditorAtWork, HelpPanelOverTheDisplay)
 {
     auto& view = *editor.editor;
-    EditorBase::menuCallback (5, editor.editor->editorBase.get());
-    mouse->moveTo (*editor.control (ID::decay));
-
     auto* display = editor.control ("MainPanel");
+    ASSERT_NE (display, nullptr);
+
     const auto panelArea = (onScreen (EditorLayout::helpPanel) + onScreen (EditorLayout::display).getPosition()).reduced (6);
     // The strip of the display left of the panel, where this program's picture is lit, and
     // the panel's own first columns, where the same light shows through its ground.
@@ -195,28 +228,41 @@ TEST_F (OnScreenEditorAtWork, HelpPanelOverTheDisplay)
                                                                         panelArea.getX() - 8, panelArea.getBottom());
     const auto panelLeftEdge = panelArea.withWidth (16);
     const auto panelMiddle = panelArea.withTrimmedTop (panelArea.getHeight() / 2).withWidth (16).withX (panelArea.getCentreX());
-    ASSERT_NE (display, nullptr);
+    const auto pictureShows = [&] (const juce::Image& grab)
+    {
+        return tally (grab, outsidePanel, [] (juce::Colour c) { return c.getBrightness() > 0.15f; }).fraction() > 0.2;
+    };
 
-    // Software OpenGL takes its time over the first frames: wait until the display's picture
-    // shows beside the panel and the panel's blue ground over it.
+    // The display's picture first, without the panel. The display stands still, so every
+    // frame shows this same picture until the panel comes.
+    juce::Image withoutPanel;
+    const bool pictureShown = TestSupport::pumpMessagesUntil ([&]
+    {
+        withoutPanel = TestSupport::grabScreen (view.getScreenBounds());
+        return withoutPanel.isValid() && pictureShows (withoutPanel);
+    }, pictureTimeoutMs);
+    ASSERT_TRUE (withoutPanel.isValid()) << "could not read the screen";
+    ASSERT_TRUE (pictureShown) << "the display's picture never showed";
+
+    // Help on, and the pointer onto the decay knob: the panel comes up over the picture. The
+    // first frame drawn after that shows it, with its ground over nearly every pixel of its
+    // area, and its text; nothing else changes the picture there.
+    EditorBase::menuCallback (5, editor.editor->editorBase.get());
+    mouse->moveTo (*editor.control (ID::decay));
+
     juce::Image grab;
-    TestSupport::pumpMessagesUntil ([&]
+    const bool panelShown = TestSupport::pumpMessagesUntil ([&]
     {
         grab = TestSupport::grabScreen (view.getScreenBounds());
-
-        if (! grab.isValid())
-            return false;
-
-        const auto picture = tally (grab, outsidePanel, [] (juce::Colour c) { return c.getBrightness() > 0.15f; });
-        const auto blue = tally (grab, panelArea, [] (juce::Colour c) { return c.getBlue() > c.getRed() + 8; });
-        return picture.fraction() > 0.2 && blue.fraction() > 0.5;
-    }, 30000);
+        return grab.isValid() && changedFraction (withoutPanel, grab, panelArea) > 0.5;
+    }, pictureTimeoutMs);
 
     ASSERT_TRUE (grab.isValid()) << "could not read the screen";
     TestSupport::saveScreenshot (grab, "editor-help-over-display");
+    ASSERT_TRUE (panelShown) << "the help panel never showed over the display (" << changedFraction (withoutPanel, grab, panelArea)
+                             << " of its area changed)";
 
-    EXPECT_GT (tally (grab, outsidePanel, [] (juce::Colour c) { return c.getBrightness() > 0.15f; }).fraction(), 0.2)
-        << "the display's picture does not show";
+    EXPECT_TRUE (pictureShows (grab)) << "the display's picture does not show";
     EXPECT_GT (tally (grab, panelArea, [] (juce::Colour c) { return c.getBlue() > c.getRed() + 8; }).fraction(), 0.5)
         << "the help panel's blue ground does not show";
 

@@ -204,6 +204,9 @@ TEST_F (OnScreenEditorMenu, ChoosingAnItemWithTheMouseCarriesItOut)
 
     TestSupport::InjectedMouse menuMouse (*menuWindow);
     menuMouse.moveTo (*item);
+
+    // A menu takes a release of the button as a choice only from a quarter of a second after
+    // it opened, so that the release of the click that opened it chooses nothing.
     TestSupport::pumpMessagesFor (300);
     menuMouse.click (*item);
 
@@ -305,7 +308,10 @@ TEST_F (OnScreenEditorMenu, AMenuLeftOpenWhenTheEditorClosesChangesNothing)
     const auto before = ProgramTestSupport::parameterValues (editor.processor);
 
     closeEditor();
-    TestSupport::pumpMessagesFor (50);
+
+    // A closed menu's window is deleted a moment later, on the message thread.
+    EXPECT_TRUE (TestSupport::pumpMessagesUntil ([] { return juce::Desktop::getInstance().getNumComponents() == 0; }, 10000))
+        << "a window outlived the editor";
 
     EXPECT_FALSE (juce::PopupMenu::dismissAllActiveMenus()) << "the menu outlived the editor";
     EXPECT_EQ (ProgramTestSupport::parameterValues (editor.processor), before);

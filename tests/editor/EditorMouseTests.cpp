@@ -112,9 +112,10 @@ TEST_F (OnScreenEditorMouse, ClosingWithTheCategoryDropDownOpenLeavesNoMenuBehin
     mouse.reset();
     window.reset();
     editor.close();
-    TestSupport::pumpMessagesFor (50);
 
-    EXPECT_EQ (desktopWindows(), windowsBefore - 1) << "the drop-down outlived the editor";
+    // A closed menu's window is deleted a moment later, on the message thread.
+    EXPECT_TRUE (TestSupport::pumpMessagesUntil ([&] { return desktopWindows() == windowsBefore - 1; }, 10000))
+        << "the drop-down outlived the editor";
     EXPECT_FALSE (juce::PopupMenu::dismissAllActiveMenus()) << "a menu was still open";
 }
 
@@ -137,9 +138,10 @@ TEST_F (OnScreenEditorMouse, ClosingWithAMenuOpenLeavesNoMenuAndNoLookInUse)
     mouse.reset();
     window.reset();
     editor.close();
-    TestSupport::pumpMessagesFor (50);
 
-    EXPECT_EQ (desktopWindows(), windowsBefore - 1) << "the menu outlived the editor";
+    // A closed menu's window is deleted a moment later, on the message thread.
+    EXPECT_TRUE (TestSupport::pumpMessagesUntil ([&] { return desktopWindows() == windowsBefore - 1; }, 10000))
+        << "the menu outlived the editor";
     EXPECT_FALSE (juce::PopupMenu::dismissAllActiveMenus()) << "a menu was still open";
 
     auto& defaultLook = juce::LookAndFeel::getDefaultLookAndFeel();
