@@ -2,6 +2,7 @@
 
 #include "support/EditorUnderTest.h"
 #include "support/MessagePump.h"
+#include "support/ProgramTestSupport.h"
 
 #include <atomic>
 #include <thread>
@@ -15,16 +16,7 @@
 namespace
 {
     using TestSupport::EditorUnderTest;
-
-    /** A host state that stores the given editor height. */
-    juce::MemoryBlock stateWithHeight (int height)
-    {
-        GlimmerdeepAudioProcessor saver;
-        saver.uiHeight = height;
-        juce::MemoryBlock state;
-        saver.getStateInformation (state);
-        return state;
-    }
+    using ProgramTestSupport::stateWithEditorHeight;
 
     void restore (GlimmerdeepAudioProcessor& processor, const juce::MemoryBlock& state)
     {
@@ -41,8 +33,9 @@ namespace
 TEST (EditorRestoreThreadSafety, StatesRestoredOnAHostThreadWhileTheEditorOpensAndCloses)
 {
     EditorUnderTest editor;
-    const std::vector<juce::MemoryBlock> states { stateWithHeight (0), stateWithHeight (600), stateWithHeight (375),
-                                                  stateWithHeight (1200), stateWithHeight (900) };
+    const std::vector<juce::MemoryBlock> states { stateWithEditorHeight (0), stateWithEditorHeight (600),
+                                                  stateWithEditorHeight (375), stateWithEditorHeight (1200),
+                                                  stateWithEditorHeight (900) };
 
     std::atomic<bool> userDone { false };
     std::atomic<int> restores { 0 };
@@ -96,7 +89,7 @@ TEST (EditorRestoreThreadSafety, AProcessorDestroyedBeforeItsHandedOverResizeRun
 {
     auto editor = std::make_unique<EditorUnderTest>();
     editor->open();
-    const auto state = stateWithHeight (700);
+    const auto state = stateWithEditorHeight (700);
 
     std::thread ([&] { restore (editor->processor, state); }).join();
     editor.reset();

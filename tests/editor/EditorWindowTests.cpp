@@ -3,6 +3,7 @@
 #include "support/EditorUnderTest.h"
 #include "support/MouseInjection.h"
 #include "support/OnScreenWindow.h"
+#include "support/ProgramTestSupport.h"
 
 #include <thread>
 
@@ -18,6 +19,7 @@ namespace EditorLayout
 namespace
 {
     using TestSupport::EditorUnderTest;
+    using ProgramTestSupport::stateWithEditorHeight;
 
     constexpr EditorLayout::Size designSize { 1024, 1200 };
     constexpr float designRatio = 1024.0f / 1200.0f;
@@ -35,16 +37,6 @@ namespace
 
     juce::String sizeText (EditorLayout::Size s)    { return juce::String (s.width) + " x " + juce::String (s.height); }
     juce::String sizeOf (const juce::Component& c)  { return sizeText ({ c.getWidth(), c.getHeight() }); }
-
-    /** A host state saved by another instance whose editor was the given height high. */
-    juce::MemoryBlock stateWithHeight (int height)
-    {
-        GlimmerdeepAudioProcessor saver;
-        saver.uiHeight = height;
-        juce::MemoryBlock state;
-        saver.getStateInformation (state);
-        return state;
-    }
 
     juce::ResizableCornerComponent* resizeCorner (GlimmerdeepAudioProcessorEditor& editor)
     {
@@ -219,7 +211,7 @@ TEST_F (OnScreenEditorWindow, RestoringAHostStateResizesTheOpenEditor)
     struct Case { int savedHeight; const char* size; };
     for (const auto& c : { Case { 700, "597 x 700" }, Case { 0, "436 x 512" } })
     {
-        const auto state = stateWithHeight (c.savedHeight);
+        const auto state = stateWithEditorHeight (c.savedHeight);
         editor->processor.setStateInformation (state.getData(), (int) state.getSize());
         EXPECT_EQ (sizeOf (view()), c.size) << "saved height " << c.savedHeight;
         EXPECT_EQ (view().getPosition(), juce::Point<int>()) << "the editor moved";
@@ -259,21 +251,21 @@ TEST_F (OnScreenEditorWindow, AStateRestoredOnAnotherThreadResizesTheEditorOnThe
     };
 
     // The window keeps its size until the message thread gets to the resize.
-    restoreOnAHostThread (stateWithHeight (750));
+    restoreOnAHostThread (stateWithEditorHeight (750));
     EXPECT_EQ (sizeOf (view()), "512 x 600") << "resized on the host's thread";
     EXPECT_TRUE (TestSupport::pumpMessagesUntil ([this] { return sizeOf (view()) == "640 x 750"; }))
         << "the editor stayed at " << sizeOf (view());
     EXPECT_EQ (storedHeight(), 750);
 
     // Several restores before the message thread gets to them: the last one's height counts.
-    restoreOnAHostThread (stateWithHeight (900));
-    restoreOnAHostThread (stateWithHeight (0));
+    restoreOnAHostThread (stateWithEditorHeight (900));
+    restoreOnAHostThread (stateWithEditorHeight (0));
     EXPECT_TRUE (TestSupport::pumpMessagesUntil ([this] { return sizeOf (view()) == "436 x 512"; }))
         << "the editor stayed at " << sizeOf (view());
 
     // An editor that closes before the message thread gets to the resize is not touched;
     // the next one opens at the restored height.
-    restoreOnAHostThread (stateWithHeight (900));
+    restoreOnAHostThread (stateWithEditorHeight (900));
     window.reset();
     editor->close();
     ASSERT_TRUE (TestSupport::deliverMessagesPostedSoFar());

@@ -37,6 +37,14 @@ namespace ProgramTestSupport
         return block;
     }
 
+    /** The host state of a fresh processor whose editor was the given height. */
+    inline juce::MemoryBlock stateWithEditorHeight (int height)
+    {
+        GlimmerdeepAudioProcessor saver;
+        saver.uiHeight = height;
+        return stateOf (saver);
+    }
+
     /** A state block framed around any text, with its length field set to `length`. */
     inline juce::MemoryBlock stateBlockOf (const juce::String& text, int length)
     {
