@@ -31,6 +31,21 @@ TEST_PACKAGES=(
 
 mkdir -p "$LOG_DIR"
 
+# Announces a stage of a long run in one short line. With the summary at the end, these are
+# all a run that goes well prints; everything else goes to the logs.
+stage() {
+    echo "==> $*"
+}
+
+# The time since the script started, e.g. "3 min 52 s".
+elapsed() {
+    if [ "$SECONDS" -ge 60 ]; then
+        echo "$((SECONDS / 60)) min $((SECONDS % 60)) s"
+    else
+        echo "$SECONDS s"
+    fi
+}
+
 fail() {
     echo "error: $1" >&2
     if [ -n "${2:-}" ] && [ -f "$2" ]; then
@@ -56,6 +71,7 @@ install_missing_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
+    stage "Installing ${#missing[@]} missing Debian packages: ${missing[*]}"
     local apt=(apt-get)
     if [ "$(id -u)" -ne 0 ]; then
         command -v sudo >/dev/null || fail "installing ${missing[*]} needs root (or sudo)"

@@ -3,23 +3,29 @@
 # benchmarks, which it does not run), runs the concurrency tests under the thread sanitizer,
 # then every test through CTest on a virtual display, then builds the fuzz targets with clang
 # (build/fuzz) and runs each for a short while (scripts/fuzz.sh runs them longer). Prints a
-# summary line per step unless something fails.
+# line as each stage starts, the results, and a last line when everything has passed; the
+# rest goes to build/logs.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 BUILD_DIR="$PROJECT_DIR/build/release"
+stage "Configuring the Release build with tests and benchmarks (build/release)"
 configure_build "$BUILD_DIR" -DGLIMMERDEEP_BUILD_TESTS=ON -DGLIMMERDEEP_BUILD_BENCHMARKS=ON
+stage "Building the plug-in, the tests and the benchmarks (Release)"
 build_targets "$BUILD_DIR"
 
 # The concurrency tests once more under clang's thread sanitizer, in a build of their own that
 # holds only the in-process tests and reuses the artwork the release build drew: any data race
 # it reports fails the run.
 TSAN_DIR="$PROJECT_DIR/build/tsan"
+stage "Configuring the thread-sanitizer build (build/tsan)"
 configure_build "$TSAN_DIR" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DGLIMMERDEEP_SANITIZER=thread -DGLIMMERDEEP_BUILD_TESTS=ON \
     -DGLIMMERDEEP_ARTWORK_DIR="$BUILD_DIR/artwork"
+stage "Building the in-process tests with the thread sanitizer (clang)"
 build_targets "$TSAN_DIR" --target glimmerdeep_tests
+stage "Running the concurrency tests under the thread sanitizer"
 TSAN_LOG="$LOG_DIR/tsan.log"
 if ! TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
         "$TSAN_DIR/tests/glimmerdeep_tests" --gtest_filter='*ThreadSafety*' >"$TSAN_LOG" 2>&1; then
@@ -29,6 +35,7 @@ grep -q "PASSED" "$TSAN_LOG" || fail "no concurrency test ran under the thread s
 
 # One virtual display for every test; -noreset keeps the server from regenerating whenever its
 # last client leaves, which would drop a test process that connects at that very moment.
+stage "Running every test through CTest on a virtual display"
 TEST_LOG="$LOG_DIR/ctest.log"
 if ! xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
         ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$JOBS" >"$TEST_LOG" 2>&1; then
@@ -40,9 +47,15 @@ grep -E "tests passed" "$TEST_LOG"
 # The fuzz targets: a clang build of their own with libFuzzer, address and undefined-behaviour
 # checks, holding only what the fuzzers link and reusing the release build's artwork.
 FUZZ_DIR="$PROJECT_DIR/build/fuzz"
+stage "Configuring the fuzz build (build/fuzz)"
 configure_build "$FUZZ_DIR" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS=-gline-tables-only -DGLIMMERDEEP_SANITIZER=fuzzer \
     -DGLIMMERDEEP_BUILD_TESTS=ON -DGLIMMERDEEP_BUILD_FUZZERS=ON \
     -DGLIMMERDEEP_ARTWORK_DIR="$BUILD_DIR/artwork"
+stage "Building the fuzz targets (clang, libFuzzer, address and undefined-behaviour checks)"
 build_targets "$FUZZ_DIR" --target glimmerdeep_fuzzers
-"$PROJECT_DIR/scripts/fuzz.sh" 30
+FUZZ_SECONDS=30
+stage "Running each fuzz target for $FUZZ_SECONDS s"
+"$PROJECT_DIR/scripts/fuzz.sh" "$FUZZ_SECONDS"
+
+echo "All tests passed in $(elapsed): CTest, the thread-sanitizer run and both fuzz targets."
