@@ -55,19 +55,8 @@ namespace
     double changedFraction (const juce::Image& before, const juce::Image& after, juce::Rectangle<int> area)
     {
         area = area.getIntersection (before.getBounds()).getIntersection (after.getBounds());
-        int changed = 0;
-
-        for (int y = area.getY(); y < area.getBottom(); ++y)
-        {
-            for (int x = area.getX(); x < area.getRight(); ++x)
-            {
-                const auto a = before.getPixelAt (x, y), b = after.getPixelAt (x, y);
-                changed += std::abs (a.getRed() - b.getRed()) > 6 || std::abs (a.getGreen() - b.getGreen()) > 6
-                        || std::abs (a.getBlue() - b.getBlue()) > 6 ? 1 : 0;
-            }
-        }
-
-        return area.isEmpty() ? 0.0 : (double) changed / (area.getWidth() * area.getHeight());
+        return area.isEmpty() ? 0.0
+                              : (double) TestSupport::changedPixels (before, after, area, 6) / (area.getWidth() * area.getHeight());
     }
 
     bool near (juce::Colour a, juce::Colour b, int tolerance = 12)

@@ -212,18 +212,6 @@ namespace
         return std::sqrt (sum / juce::jmax (1, pixels));
     }
 
-    /** The pixels of an area that differ between two pictures by more than the tolerance in
-        any channel. */
-    int changedPixels (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area, int tolerance = 0)
-    {
-        return countPixels (a, area, [&] (int x, int y, juce::Colour c)
-        {
-            const auto d = b.getPixelAt (x, y);
-            return std::abs (c.getRed() - d.getRed()) > tolerance || std::abs (c.getGreen() - d.getGreen()) > tolerance
-                || std::abs (c.getBlue() - d.getBlue()) > tolerance;
-        });
-    }
-
     /** A lit segment: bright red, orange, yellow or green. The meters' dark wells and the
         background around them hold nothing this bright and saturated. */
     bool isLitSegmentColour (juce::Colour c)
@@ -409,7 +397,7 @@ TEST_F (OnScreenHostedEditor, EveryControlBothMetersAndTheDisplayAtTheDesignSize
     // the product's name, is the background's own, not the host's black behind a smaller view.
     const auto bg = background();
     const auto corner = rectangleOf (Layout::productName);
-    EXPECT_LT (changedPixels (shot.grab, bg, corner, 24), corner.getWidth() * corner.getHeight() / 20)
+    EXPECT_LT (TestSupport::changedPixels (shot.grab, bg, corner, 24), corner.getWidth() * corner.getHeight() / 20)
         << "the panel does not fill the window";
 
     for (const auto& knob : Layout::rotaries)
@@ -438,7 +426,7 @@ TEST_F (OnScreenHostedEditor, TheDisplayKeepsMovingWhileEverythingElseButTheMete
     // advances by up to 0.05 s per frame.
     auto movedOn = [&] (const juce::Image& earlier, const juce::Image& later)
     {
-        return changedPixels (earlier, later, display, 4) > display.getWidth() * display.getHeight() / 20;
+        return TestSupport::changedPixels (earlier, later, display, 4) > display.getWidth() * display.getHeight() / 20;
     };
 
     // Opening and sizing the window renders a few frames of its own, and software OpenGL

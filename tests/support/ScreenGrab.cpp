@@ -83,6 +83,24 @@ namespace TestSupport
 
 namespace TestSupport
 {
+    int changedPixels (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area, int tolerance)
+    {
+        area = area.getIntersection (a.getBounds()).getIntersection (b.getBounds());
+        int changed = 0;
+
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+        {
+            for (int x = area.getX(); x < area.getRight(); ++x)
+            {
+                const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
+                changed += std::abs (p.getRed() - q.getRed()) > tolerance || std::abs (p.getGreen() - q.getGreen()) > tolerance
+                        || std::abs (p.getBlue() - q.getBlue()) > tolerance ? 1 : 0;
+            }
+        }
+
+        return changed;
+    }
+
     juce::File saveScreenshot (const juce::Image& image, const juce::String& name)
     {
         const auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile)

@@ -13,6 +13,10 @@ namespace TestSupport
         wholly on the screen.
     */
     juce::Image grabScreen (juce::Rectangle<int> areaOnScreen);
+
+    /** The pixels of an area that differ between two pictures by more than the tolerance in
+        any channel. */
+    int changedPixels (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area, int tolerance = 0);
 }
 
 namespace TestSupport
