@@ -463,6 +463,13 @@ void EditorBase::stepProgram (int step)
 
 void EditorBase::showMenu()
 {
+    buildMenu();
+    mainMenu.showMenuAsync (juce::PopupMenu::Options().withTargetScreenArea (menuButton.getScreenBounds()),
+                            juce::ModalCallbackFunction::forComponent (menuCallback, this));
+}
+
+void EditorBase::buildMenu()
+{
     mainMenu.setLookAndFeel (textLook.get());
 
     for (auto& categoryMenu : categoryMenus)
@@ -495,9 +502,6 @@ void EditorBase::showMenu()
 
     for (int i = 0; i <= lastCategoryMenu; ++i)
         mainMenu.addSubMenu (categoryNames[i], categoryMenus[i], true);
-
-    mainMenu.showMenuAsync (juce::PopupMenu::Options().withTargetScreenArea (menuButton.getScreenBounds()),
-                            juce::ModalCallbackFunction::forComponent (menuCallback, this));
 }
 
 void EditorBase::menuCallback (int result, EditorBase* editor)

@@ -87,7 +87,11 @@ public:
         under exactly that name. An empty file name (a cancelled dialog) writes nothing. */
     void saveChosenFile (const juce::File& chosenFile);
 
-    /** The editor menu as the last click of the menu button built it. */
+    /** Fills the editor menu afresh: the file and display items with their ticks, and the
+        factory programs by category under their current names. */
+    void buildMenu();
+
+    /** The editor menu as it was last built. */
     const juce::PopupMenu& getMenu() const noexcept     { return mainMenu; }
 
 private:
@@ -159,8 +163,8 @@ private:
     /** Shows the echo-time control of the unit the beats switch selects and hides the other. */
     void showEchoTimeControlFor (bool echoInBeats);
 
-    /** Fills the editor menu afresh (current program names and ticks) and shows it against
-        the menu button; its result arrives later in menuCallback. */
+    /** Builds the editor menu and shows it against the menu button; its result arrives
+        later in menuCallback. */
     void showMenu();
 
     /** Steps to the program before or after the current one, wrapping round at either end. */

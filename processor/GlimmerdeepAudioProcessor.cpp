@@ -24,7 +24,7 @@ GlimmerdeepAudioProcessor::GlimmerdeepAudioProcessor()
     // The plug-in starts with the first factory program in every parameter and the engine.
     currentProgram = 0;
     if (auto* firstProgram = factoryPresets->getProgram (0))
-        applyProgramXml (*firstProgram);
+        applyProgram (*firstProgram, factoryPresets->getProgramName (0));
 }
 
 GlimmerdeepAudioProcessor::~GlimmerdeepAudioProcessor() = default;

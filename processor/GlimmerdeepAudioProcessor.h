@@ -119,6 +119,11 @@ private:
                             juce::NormalisableRange<float> range, float defaultValue);
     void createParameters();
 
+    /** Applies a program element under the given name: what applyProgramXml does with the
+        element's own "programName". A factory program is applied under the bank's current
+        name for it, which may differ from its element's. */
+    void applyProgram (const juce::XmlElement& element, const juce::String& name);
+
     /** Sets a parameter from the element's attribute of the same name, or again to its own
         value when there is none, and announces it to the host and the engine. */
     void applyStoredParameterValue (const juce::XmlElement& element, const char* parameterID);

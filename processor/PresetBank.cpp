@@ -18,6 +18,7 @@ std::unique_ptr<PresetBank> PresetBank::fromDocument (const char* documentText)
     bank->sortPrograms();
     bank->numberPrograms();
     bank->giveEveryProgramABeatsSwitch();
+    bank->takeNamesFromPrograms();
     return bank;
 }
 
@@ -29,14 +30,31 @@ juce::XmlElement* PresetBank::getProgram (int index) const
     return presets->getChildElement (juce::jmax (0, index));
 }
 
+std::optional<size_t> PresetBank::namePosition (int index) const noexcept
+{
+    // Below 0 the first program, past the last none.
+    const auto position = (size_t) juce::jmax (0, index);
+
+    if (position < names.size())
+        return position;
+
+    return {};
+}
+
 juce::String PresetBank::getProgramName (int index) const
 {
-    auto* program = getProgram (index);
+    const auto position = namePosition (index);
 
-    if (program == nullptr || index >= numPresets)
+    if (! position.has_value() || index >= numPresets)
         return {};
 
-    return program->getStringAttribute (ProgramAttributes::programName);
+    return names[*position].get();
+}
+
+void PresetBank::setProgramName (int index, const juce::String& newName)
+{
+    if (const auto position = namePosition (index))
+        names[*position].set (newName);
 }
 
 double PresetBank::getPresetCategory (int index) const
@@ -62,6 +80,15 @@ void PresetBank::numberPrograms()
     for (int index = 0; index < numPresets; ++index)
         if (auto* program = getProgram (index))
             program->setAttribute (ProgramAttributes::currentProgram, index);
+}
+
+void PresetBank::takeNamesFromPrograms()
+{
+    names = std::vector<SharedProgramName> ((size_t) presets->getNumChildElements());
+    size_t position = 0;
+
+    for (auto* program : presets->getChildIterator())
+        names[position++].set (program->getStringAttribute (ProgramAttributes::programName));
 }
 
 void PresetBank::giveEveryProgramABeatsSwitch()

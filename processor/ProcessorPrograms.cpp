@@ -1,5 +1,4 @@
 #include "processor/GlimmerdeepAudioProcessor.h"
-#include "processor/ProgramAttributes.h"
 
 // The factory programs as the host's program list and program parameter see them; the
 // editor's menu, program buttons and name field use the same five operations.
@@ -19,8 +18,10 @@ void GlimmerdeepAudioProcessor::setCurrentProgram (int index)
     if (program == nullptr)
         return;
 
+    // The element keeps the name the document gave it; the program's current name is the
+    // bank's.
     currentProgram = index;
-    applyProgramXml (*program);
+    applyProgram (*program, factoryPresets->getProgramName (index));
 }
 
 const juce::String GlimmerdeepAudioProcessor::getProgramName (int index)
@@ -31,7 +32,5 @@ const juce::String GlimmerdeepAudioProcessor::getProgramName (int index)
 void GlimmerdeepAudioProcessor::changeProgramName (int index, const juce::String& newName)
 {
     programName = newName;
-
-    if (auto* program = factoryPresets->getProgram (index))
-        program->setAttribute (ProgramAttributes::programName, newName);
+    factoryPresets->setProgramName (index, newName);
 }

@@ -21,14 +21,18 @@ void GlimmerdeepAudioProcessor::createStateXml (juce::XmlElement& element)
 
 void GlimmerdeepAudioProcessor::applyProgramXml (const juce::XmlElement& element)
 {
+    applyProgram (element, element.getStringAttribute (Attribute::programName));
+}
+
+void GlimmerdeepAudioProcessor::applyProgram (const juce::XmlElement& element, const juce::String& name)
+{
     if (element.getNumAttributes() == 0)
         return;
 
     uiHeight = Attribute::readInteger (element.getStringAttribute (Attribute::uiHeight));
     currentProgram = Attribute::readInteger (element.getStringAttribute (Attribute::currentProgram));
-    programName = element.getStringAttribute (Attribute::programName);
 
-    changeProgramName (currentProgram, programName);
+    changeProgramName (currentProgram, name);
 
     // Every parameter is set and announced, also those the element leaves out, so that the
     // engine hears each value that differs from what it has.
