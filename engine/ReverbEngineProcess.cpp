@@ -43,7 +43,9 @@ void ReverbEngine::process (float* left, float* right, int numSamples)
 
     for (int i = 0; i < numSamples; ++i)
     {
-        const auto out = processSample (StereoPair::of ((double) left[i], (double) right[i]), settings, highCut, lowCut);
+        const auto input = StereoPair::of (ReverbMaths::finiteOrSilence (left[i]),
+                                           ReverbMaths::finiteOrSilence (right[i]));
+        const auto out = processSample (input, settings, highCut, lowCut);
         blockPeaks = out.magnitude().atLeast (blockPeaks);
 
         // With one channel both pointers are the same: the right result, stored last, stays.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 /**
@@ -110,6 +112,19 @@ namespace ReverbMaths
     std::optional<int> echoFramesForBeats (double beats, double bpm, double sampleRate) noexcept;
 
     //==============================================================================
+    /** An input sample as the network takes it: a NaN or an infinity, which a faulty plug-in
+        upstream can send, enters as silence, since in the feedback lines it would stay for
+        good. The test reads the exponent bits, so no floating-point assumption of the
+        compiler's (finite maths) can remove it. */
+    inline double finiteOrSilence (float sample) noexcept
+    {
+        constexpr std::uint32_t exponentBits = 0x7f800000u;   // all set: infinity or NaN
+
+        std::uint32_t bits;
+        std::memcpy (&bits, &sample, sizeof (bits));
+        return (bits & exponentBits) == exponentBits ? 0.0 : (double) sample;
+    }
+
     /** Brings a read position into [0, length) with one correction each way. */
     inline double wrapPosition (double position, double length) noexcept
     {

@@ -1,8 +1,11 @@
 #include "engine/AllocationCounter.h"
 #include "engine/EngineTestSupport.h"
 
+#include <cstring>
+#include <limits>
+
 // Block processing as a host drives it: layouts, bypass, tempo, the cross-over, meters, and
-// the audio thread's promises (finite output, no allocation).
+// the audio thread's promises (finite output, also from input that is not, no allocation).
 
 namespace
 {
@@ -50,6 +53,37 @@ namespace
         juce::MidiBuffer midi;
         processor.processBlockBypassed (buffer, midi);
     }
+
+    bool setMonoLayout (GlimmerdeepAudioProcessor& processor)
+    {
+        juce::AudioProcessor::BusesLayout monoLayout;
+        monoLayout.inputBuses.add (juce::AudioChannelSet::mono());
+        monoLayout.outputBuses.add (juce::AudioChannelSet::mono());
+        return processor.setBusesLayout (monoLayout);
+    }
+
+    /** The first sample (counted over all channels) in which two signals differ in any bit;
+        −1 when they are identical. */
+    int firstBitDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+    {
+        for (int c = 0; c < a.getNumChannels(); ++c)
+            for (int i = 0; i < a.getNumSamples(); ++i)
+                if (std::memcmp (a.getReadPointer (c) + i, b.getReadPointer (c) + i, sizeof (float)) != 0)
+                    return c * a.getNumSamples() + i;
+
+        return -1;
+    }
+
+    /** The first sample (counted over all channels) that is a NaN or an infinity; −1 when none is. */
+    int firstNonFinite (const juce::AudioBuffer<float>& signal)
+    {
+        for (int c = 0; c < signal.getNumChannels(); ++c)
+            for (int i = 0; i < signal.getNumSamples(); ++i)
+                if (! std::isfinite (signal.getSample (c, i)))
+                    return c * signal.getNumSamples() + i;
+
+        return -1;
+    }
 }
 
 //==============================================================================
@@ -66,10 +100,7 @@ TEST (ReverbProcessing, MonoLayoutFeedsBothSidesAndKeepsTheRightResult)
             reverb->set (ID::dry, -6.0f);
         }
 
-        juce::AudioProcessor::BusesLayout monoLayout;
-        monoLayout.inputBuses.add (juce::AudioChannelSet::mono());
-        monoLayout.outputBuses.add (juce::AudioChannelSet::mono());
-        ASSERT_TRUE (mono.processor.setBusesLayout (monoLayout));
+        ASSERT_TRUE (setMonoLayout (mono.processor));
         stereo.prepare (44100.0);
         mono.prepare (44100.0);
 
@@ -351,6 +382,68 @@ TEST (ReverbProcessing, ExtremeSettingsStayFiniteAndFreeOfDenormalsForMinutes)
         }
 
         EXPECT_LT (loudest, 100.0) << c.what;
+    }
+}
+
+TEST (ReverbProcessing, NonFiniteInputEntersAsSilence)
+{
+    // A NaN or an infinity from upstream must not reach the feedback lines, where it would
+    // stay until the next reset: the output is what the same input with silence in place of
+    // the bad samples gives, bit for bit, dry signal and echo included.
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr double rate = 48000.0;
+    constexpr int blockSize = 512, length = 32 * blockSize, badStart = 3 * blockSize;
+
+    struct Case { const char* what; int channels, channel; float value; int count; };
+    const Case cases[] = {
+        { "one NaN, left",             2, 0,  nan, 1 },
+        { "one NaN, right",            2, 1,  nan, 1 },
+        { "one +inf, left",            2, 0,  inf, 1 },
+        { "one +inf, right",           2, 1,  inf, 1 },
+        { "one -inf, left",            2, 0, -inf, 1 },
+        { "one -inf, right",           2, 1, -inf, 1 },
+        { "a whole block of NaN, left",  2, 0, nan, blockSize },
+        { "a whole block of NaN, right", 2, 1, nan, blockSize },
+        { "one NaN, mono",             1, 0,  nan, 1 },
+        { "one +inf, mono",            1, 0,  inf, 1 },
+        { "one -inf, mono",            1, 0, -inf, 1 },
+        { "a whole block of NaN, mono",  1, 0, nan, blockSize },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+
+        auto clean = noise (c.channels, length);
+        clean.clear (c.channel, badStart, c.count);
+        auto bad = clean;
+
+        for (int i = badStart; i < badStart + c.count; ++i)
+            bad.setSample (c.channel, i, c.value);
+
+        // The first program: dry signal on, echo and cross-over in use.
+        Reverb withBad, withSilence;
+
+        for (auto* reverb : { &withBad, &withSilence })
+        {
+            if (c.channels == 1)
+            {
+                ASSERT_TRUE (setMonoLayout (reverb->processor));
+            }
+
+            reverb->prepare (rate, blockSize);
+        }
+
+        withBad.process (bad, blockSize);
+        withSilence.process (clean, blockSize);
+
+        EXPECT_EQ (firstNonFinite (bad), -1) << "the first output sample that is not finite";
+        EXPECT_EQ (firstBitDifference (bad, clean), -1) << "the first output sample that differs from silence's";
+
+        juce::AudioBuffer<float> after (clean.getArrayOfWritePointers(), c.channels, badStart + c.count,
+                                        length - badStart - c.count);
+        EXPECT_GT (EngineTest::peakOf (after), 0.01) << "the reverb went quiet";
     }
 }
 
