@@ -26,8 +26,10 @@ run_fuzzer() {
         fail "fuzz target $name found a fault (log: $log)" "$log"
     fi
 
+    # A target that exits cleanly without having run a single input has tested nothing.
     local runs
-    runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')"
+    runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)"
+    [ "${runs:-0}" -gt 0 ] || fail "fuzz target $name ran no inputs (log: $log)" "$log"
     echo "fuzz $name: $runs inputs in ${SECONDS_EACH}s, no fault"
 }
 

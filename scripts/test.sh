@@ -27,18 +27,24 @@ stage "Building the in-process tests with the thread sanitizer (clang)"
 build_targets "$TSAN_DIR" --target glimmerdeep_tests
 stage "Running the concurrency tests under the thread sanitizer"
 TSAN_LOG="$LOG_DIR/tsan.log"
+TSAN_FILTER='*ThreadSafety*'
 if ! TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-        "$TSAN_DIR/tests/glimmerdeep_tests" --gtest_filter='*ThreadSafety*' >"$TSAN_LOG" 2>&1; then
+        "$TSAN_DIR/tests/glimmerdeep_tests" --gtest_filter="$TSAN_FILTER" >"$TSAN_LOG" 2>&1; then
     fail "the thread sanitizer found a problem (full log: $TSAN_LOG)" "$TSAN_LOG"
 fi
-grep -q "PASSED" "$TSAN_LOG" || fail "no concurrency test ran under the thread sanitizer" "$TSAN_LOG"
+# GoogleTest passes a filter that matches nothing ("[  PASSED  ] 0 tests."): count what ran.
+TSAN_PASSED="$(sed -n 's/^\[  PASSED  \] \([0-9][0-9]*\) tests\{0,1\}\..*/\1/p' "$TSAN_LOG")"
+[ "${TSAN_PASSED:-0}" -gt 0 ] ||
+    fail "no concurrency test ran under the thread sanitizer: the filter '$TSAN_FILTER' selected none (full log: $TSAN_LOG)" "$TSAN_LOG"
+echo "thread sanitizer: $TSAN_PASSED concurrency tests, no race"
 
 # One virtual display for every test; -noreset keeps the server from regenerating whenever its
 # last client leaves, which would drop a test process that connects at that very moment.
 stage "Running every test through CTest on a virtual display"
 TEST_LOG="$LOG_DIR/ctest.log"
 if ! xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-        ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$JOBS" >"$TEST_LOG" 2>&1; then
+        ctest --test-dir "$BUILD_DIR" --output-on-failure --no-tests=error --parallel "$JOBS" >"$TEST_LOG" 2>&1; then
+    grep -q "No tests were found" "$TEST_LOG" && fail "CTest found no tests in $BUILD_DIR (full log: $TEST_LOG)" "$TEST_LOG"
     grep -E "tests passed|\*\*\*Failed|\*\*\*Exception|Timeout|Not Run" "$TEST_LOG" >&2 || true
     fail "tests failed (full log: $TEST_LOG)" "$TEST_LOG"
 fi
